@@ -1,0 +1,35 @@
+#include "data/settings/settings_provider.hpp"
+
+#include "engine/core/console.hpp"
+
+namespace Quor::Settings::Providers
+{
+
+void ISettingsProvider::Dispose()
+{
+    isFinished = true;
+    Flush().Catch(Log::Exception);
+}
+
+void ISettingsProvider::OnDestroy()
+{
+    Flush().Catch(Log::Exception);
+}
+
+void ISettingsProvider::Finish() noexcept
+{
+    if (!std::exchange(isFinished, true))
+        Log::Guard([this] { OnDestroy(); });
+}
+
+ProviderContainsResult ISettingsProvider::Answer(bool isContained)
+{
+    return {isContained, std::static_pointer_cast<ISettingsProvider>(shared_from_this())};
+}
+
+void ISettingsProvider::Describe(Type<ISettingsProvider>& type)
+{
+    type.Base<CoreBaseInstantiable>();
+}
+
+} // namespace Quor::Settings::Providers

@@ -1,0 +1,36 @@
+#include "game/hud/hud_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "kits/platformer/combat/health.hpp"
+#include "kits/platformer/gui/gui_manager.hpp"
+
+namespace Verdalis
+{
+
+void HUDManager::OnCreate()
+{
+    CoreBaseBehaviour::OnCreate();
+    const Ref<GUIManager> gui = GUIManager::Instance(GetWorld());
+    if (!gui || gui->HealthBars.empty())
+        return;
+    playerHealthBar = gui->HealthBars.front();
+    playerHealthBarRect = playerHealthBar->GetComponent<Vessa::RectTransform>();
+    playerHealthBarRect->SetLocalScale(INITIAL_HEALTH_BAR_SCALE);
+}
+
+void HUDManager::UpdatePlayerMaxHP(const Health& health)
+{
+    if (!playerHealthBar)
+        return;
+    playerHealthBarRect->SetLocalScale(playerHealthBarRect->LocalScale() + HEALTH_BAR_INCREASE_PER_LEVEL);
+    playerHealthBarRect->ForceLayout();
+    playerHealthBar->SetBar(static_cast<float>(health.CurrentHealth), 0, static_cast<float>(health.MaximumHealth));
+}
+
+void HUDManager::Describe(Type<HUDManager>& type)
+{
+    type.Base<CoreBaseBehaviour>();
+}
+
+} // namespace Verdalis

@@ -1,0 +1,34 @@
+// Sizes the player's health bar, which grows longer with each level of maximum health.
+#pragma once
+
+#include "game/verdalis.hpp"
+#include "kernel/components/core_base_behaviour.hpp"
+
+namespace Kits
+{
+class Health;
+class ProgressBar;
+} // namespace Kits
+
+namespace Verdalis
+{
+
+class HUDManager : public CoreBaseBehaviour
+{
+public:
+    static constexpr Vector3 INITIAL_HEALTH_BAR_SCALE{0.015f, 0.08f, 0.015f};
+    static constexpr Vector3 HEALTH_BAR_INCREASE_PER_LEVEL{0.0025f, 0, 0.0025f};
+
+    /// Once for every level gained.
+    void UpdatePlayerMaxHP(const Health& health);
+
+    void OnCreate() override;
+
+    static void Describe(Type<HUDManager>& type);
+
+private:
+    Ref<ProgressBar> playerHealthBar;
+    Ref<Vessa::RectTransform> playerHealthBarRect;
+};
+
+} // namespace Verdalis

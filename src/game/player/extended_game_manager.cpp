@@ -1,0 +1,23 @@
+#include "game/player/extended_game_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "game/hud/lives_state_controller.hpp"
+
+namespace Verdalis
+{
+
+void ExtendedGameManager::LoseLife()
+{
+    GameManager::LoseLife();
+    if (!livesState)
+        livesState = GetWorld().Scenes().FindComponent<LivesStateController>();
+    if (livesState)
+        livesState->OnLifeLost();
+}
+
+void ExtendedGameManager::Describe(Type<ExtendedGameManager>& type)
+{
+    type.Base<GameManager>().Field("livesState", &ExtendedGameManager::livesState, NonPublic{});
+}
+
+} // namespace Verdalis

@@ -1,0 +1,92 @@
+#include "game/player/extended_level_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "game/saves/game_data_manager.hpp"
+#include "game/saves/saved_records.hpp"
+#include "game/startup/constants.hpp"
+#include "kits/platformer/level/game_manager.hpp"
+#include "kits/platformer/platformer_events.hpp"
+#include "kits/tools/scene_loader.hpp"
+
+#include <algorithm>
+
+namespace Verdalis
+{
+
+void PlayerCheckpointData::Describe(Type<PlayerCheckpointData>& type)
+{
+    type.Field("LastCheckpointID", &PlayerCheckpointData::LastCheckpointID);
+}
+
+void ExtendedLevelManager::OnCreate()
+{
+    LevelManager::OnCreate();
+    gameManager = GetComponentInParent<GameDataManager>();
+    CallLoadState();
+}
+
+PlayerCheckpointData ExtendedLevelManager::StoreState()
+{
+    SavedRecords::Write(GetWorld(), Constants::PlayerData::CHECKPOINT_DATA, checkpointData);
+    return checkpointData;
+}
+
+void ExtendedLevelManager::LoadState(const PlayerCheckpointData& /*state*/)
+{
+    checkpointData = SavedRecords::Read<PlayerCheckpointData>(GetWorld(), Constants::PlayerData::CHECKPOINT_DATA)
+                         .value_or(PlayerCheckpointData{});
+}
+
+void ExtendedLevelManager::Initialization()
+{
+    LevelManager::Initialization();
+    const auto saved = std::ranges::find(Checkpoints(), checkpointData.LastCheckpointID, &Checkpoint::Order);
+    if (saved != Checkpoints().end())
+        CurrentCheckpoint = *saved;
+    if (CurrentCheckpoint)
+        checkpointData.LastCheckpointID = CurrentCheckpoint->Order;
+}
+
+void ExtendedLevelManager::SetCurrentCheckpoint(Checkpoint& checkpoint)
+{
+    LevelManager::SetCurrentCheckpoint(checkpoint);
+    checkpointData.LastCheckpointID = checkpoint.Order;
+    gameManager->SaveGameState();
+}
+
+Routine ExtendedLevelManager::RespawnRoutine()
+{
+    if (PlayerPrefabs.empty() && SceneCharacters.empty())
+        co_return;
+    // A death between the last nest and the credits must not turn a game that is won into one that is lost.
+    if (!gameManager->IsGameWon())
+        PayLife();
+
+    PlatformerEvents& events = GetWorld().Get<PlatformerEvents>();
+    events.CameraFollow.Raise(false);
+    co_await Seconds(RespawnDelay);
+    events.CameraFollow.Raise(true);
+    if (CurrentCheckpoint && Player())
+        CurrentCheckpoint->SpawnPlayer(*Player());
+    StartTime = std::chrono::system_clock::now();
+    events.SetPoints.Raise(0);
+    ResetLevelBounds();
+    events.Respawn.Raise();
+}
+
+void ExtendedLevelManager::PayLife()
+{
+    const Ref<GameManager> game = GameManager::Instance(GetWorld());
+    if (!game || game->MaximumLives <= 0)
+        return;
+    game->LoseLife();
+    if (game->CurrentLives > 0)
+        return;
+    GetWorld().Get<PlatformerEvents>().GameOver.Raise();
+    if (game->GameOverScene.empty())
+        return;
+    gameManager->EndGame();
+    SceneLoader::LoadScene(GetWorld(), game->GameOverScene);
+}
+
+} // namespace Verdalis

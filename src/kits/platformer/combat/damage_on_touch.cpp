@@ -1,0 +1,56 @@
+#include "kits/platformer/combat/damage_on_touch.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "kits/platformer/characters/character.hpp"
+#include "kits/platformer/combat/health.hpp"
+
+namespace Kits
+{
+
+void DamageOnTouch::OnCreate()
+{
+    area = GetComponent<Collider2D>();
+    owner = GetComponent<Character>();
+    if (!area)
+        Log::Error("\"" + GetObject().Path() + "\" has no collider to do its damage with");
+}
+
+// It looks in every step rather than wait for contacts: a victim that stays is hurt again once its safety is over.
+void DamageOnTouch::OnFixedTick()
+{
+    if (!area || !area->Enabled() || (owner && owner->IsResting()))
+        return;
+    for (const Ref<Collider2D>& victim : GetWorld().Get<Physics2D>().OverlapBox(area->WorldBox(), TargetLayers))
+    {
+        if (victim && &victim->GetObject() != &GetObject() && area->Overlaps(Grown(victim->WorldBox(), -Mercy)))
+            Strike(*victim);
+    }
+}
+
+void DamageOnTouch::Strike(const Collider2D& victim)
+{
+    const Ref<Health> health = victim.GetComponent<Health>();
+    if (!health || health->IsDead())
+        return;
+
+    const float away = victim.WorldBox().Center().x < area->WorldBox().Center().x ? -1 : 1;
+    if (Lethal)
+        health->Kill();
+    else if (!health->Damage(Damage, {Knockback.x * away, Knockback.y}))
+        return;
+    Touched.Play(victim);
+}
+
+void DamageOnTouch::Describe(Type<DamageOnTouch>& type)
+{
+    type.Base<Component>()
+        .Field("Damage", &DamageOnTouch::Damage)
+        .Field("Lethal", &DamageOnTouch::Lethal)
+        .Field("Knockback", &DamageOnTouch::Knockback)
+        .Field("TargetLayers", &DamageOnTouch::TargetLayers)
+        .Field("Mercy", &DamageOnTouch::Mercy)
+        .Field("Touched", &DamageOnTouch::Touched);
+}
+
+} // namespace Kits

@@ -1,0 +1,38 @@
+// Hurts whatever has a Health and touches the collider on its object: a monster's body, thorns, water, a pit.
+#pragma once
+
+#include "engine/core/layers.hpp"
+#include "kits/tools/feedback.hpp"
+
+namespace Kits
+{
+
+class Character;
+
+class DamageOnTouch : public Component
+{
+public:
+    int Damage = 5;
+    /// Kills outright, also in a moment of safety.
+    bool Lethal = false;
+    /// Units a second: away from this object, and upwards.
+    Vector2 Knockback{5.5f, 7};
+    LayerMask TargetLayers = LayerMask::Of({Layers::Player});
+    /// The victim's box counts as this much smaller all round, so that a graze is a miss.
+    float Mercy = 0.08f;
+    /// Played at the victim, such as a splash.
+    Feedback Touched;
+
+    void OnCreate() override;
+    void OnFixedTick() override;
+
+    static void Describe(Type<DamageOnTouch>& type);
+
+private:
+    void Strike(const Collider2D& victim);
+
+    Ref<Collider2D> area;
+    Ref<Character> owner;
+};
+
+} // namespace Kits

@@ -1,0 +1,73 @@
+// Runs a level: starts the player at a checkpoint, keeps track of the room that the player is in, and brings a dead
+// player back. Its hooks run after those of ordinary components; a subclass that overrides one calls it.
+#pragma once
+
+#include "kits/platformer/characters/character.hpp"
+#include "kits/platformer/level/checkpoint.hpp"
+#include "kits/platformer/level/room.hpp"
+#include "kits/tools/singleton.hpp"
+
+#include <chrono>
+
+namespace Kits
+{
+
+class LevelManager : public Component, public Singleton<LevelManager>
+{
+public:
+    /// The players: templates to copy at the start, and characters that stand in the scene. The first one is followed.
+    std::vector<Ref<Character>> PlayerPrefabs;
+    std::vector<Ref<Character>> SceneCharacters;
+    /// Seconds from death to the respawn.
+    float RespawnDelay = 1.4f;
+    /// Falling out of it kills, and where there is no room the camera keeps to it. Left empty, it is the rectangle
+    /// around all rooms.
+    Rect LevelBounds;
+
+    /// Setting this is not reaching it: Initialization may choose where the player starts.
+    Ref<Checkpoint> CurrentCheckpoint;
+    std::chrono::system_clock::time_point StartTime;
+
+    // These are known from Initialization on.
+    const std::vector<Ref<Character>>& Players() const { return players; }
+    /// By their order.
+    const std::vector<Ref<Checkpoint>>& Checkpoints() const { return checkpoints; }
+    Ref<Character> Player() const { return players.empty() ? nullptr : players.front(); }
+    Ref<Room> CurrentRoom() const { return currentRoom; }
+
+    /// The player has reached a checkpoint other than the current one.
+    virtual void SetCurrentCheckpoint(Checkpoint& checkpoint);
+
+    /// Back to the bounds that the level had at its start.
+    void ResetLevelBounds() { LevelBounds = originalBounds; }
+
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnFixedTick() override;
+
+    static void Describe(Type<LevelManager>& type);
+
+protected:
+    /// Before the first frame: gathers players, rooms and checkpoints, and makes the first checkpoint current. The
+    /// player is spawned afterwards.
+    virtual void Initialization();
+
+    /// Runs when the player has died: costs a life, and ends the game or respawns the player after the delay.
+    virtual Routine RespawnRoutine();
+
+private:
+    void OnPlayerSpawned();
+    void TrackRoom();
+    Ref<Room> RoomAt(Vector2 point) const;
+    void ChangeRoom(const Ref<Room>& room);
+    void ShareGroundWith(Character& player) const;
+    bool HasFallenOut(const Character& player) const;
+
+    std::vector<Ref<Character>> players;
+    std::vector<Ref<Checkpoint>> checkpoints;
+    std::vector<Ref<Room>> rooms;
+    Ref<Room> currentRoom;
+    Rect originalBounds;
+};
+
+} // namespace Kits

@@ -1,0 +1,100 @@
+#include "kits/platformer/level/moving_platform.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/physics/box_collider_2d.hpp"
+#include "kits/platformer/level/level_manager.hpp"
+
+namespace Kits
+{
+namespace
+{
+
+/// Seconds that the player stands on it before it starts: walking across it does not send it off.
+constexpr float BoardingTime = 0.55f;
+/// Units between the feet and its top.
+constexpr float FootTolerance = 0.05f;
+
+} // namespace
+
+void MovingPlatform::OnCreate()
+{
+    box = GetComponent<BoxCollider2D>();
+    authorized = authorized || !(WaitsForAuthorization || StartsWhenRidden);
+}
+
+void MovingPlatform::AuthorizeMovement()
+{
+    if (!std::exchange(authorized, true))
+        Started.Play(*this);
+}
+
+bool MovingPlatform::IsAtEndNear(Vector2 point) const
+{
+    if (Points.empty())
+        return true;
+    const auto isNearerToFirst = [this](Vector2 place) {
+        return (WorldPointOf(Points.front()).XY() - place).Length() <
+               (WorldPointOf(Points.back()).XY() - place).Length();
+    };
+    return isNearerToFirst(point) == isNearerToFirst(GetTransform().Position().XY());
+}
+
+void MovingPlatform::OnFixedTick()
+{
+    if (StartsWhenRidden)
+        WatchForRider();
+
+    const Vector3 before = GetTransform().Position();
+    PathMovement::OnFixedTick();
+    if (box)
+        box->Motion = (GetTransform().Position() - before).XY();
+}
+
+void MovingPlatform::OnDeactivate()
+{
+    if (box)
+        box->Motion = {};
+}
+
+void MovingPlatform::OnEndReached()
+{
+    Arrived.Play(*this);
+}
+
+bool MovingPlatform::CarriesPlayer() const
+{
+    const Ref<LevelManager> level = LevelManager::Instance(GetWorld());
+    const Ref<Character> player = level ? level->Player() : nullptr;
+    if (!box || !player || !player->State().Grounded || player->IsDead())
+        return false;
+
+    const Rect deck = box->WorldBox();
+    return Rect{deck.x, deck.Max().y - FootTolerance, deck.width, 2 * FootTolerance}.Contains(player->State().Position);
+}
+
+void MovingPlatform::WatchForRider()
+{
+    if (!CarriesPlayer())
+    {
+        ridden = 0;
+        riderWasServed = false;
+        return;
+    }
+
+    // Whoever has ridden along must not be taken straight back.
+    riderWasServed = riderWasServed || authorized;
+    ridden += GetClock().DeltaTime();
+    if (!riderWasServed && ridden >= BoardingTime)
+        AuthorizeMovement();
+}
+
+void MovingPlatform::Describe(Type<MovingPlatform>& type)
+{
+    type.Base<PathMovement>()
+        .Field("WaitsForAuthorization", &MovingPlatform::WaitsForAuthorization)
+        .Field("StartsWhenRidden", &MovingPlatform::StartsWhenRidden)
+        .Field("Started", &MovingPlatform::Started)
+        .Field("Arrived", &MovingPlatform::Arrived);
+}
+
+} // namespace Kits

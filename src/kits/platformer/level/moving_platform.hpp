@@ -1,0 +1,54 @@
+// A solid box that moves along a path and carries whoever stands on it: a ferry, a gate or an elevator. Its object is
+// on the ground layer and has a BoxCollider2D.
+#pragma once
+
+#include "kits/tools/feedback.hpp"
+#include "kits/tools/path_movement.hpp"
+
+namespace Vessa
+{
+class BoxCollider2D;
+}
+
+namespace Kits
+{
+
+class MovingPlatform : public PathMovement
+{
+public:
+    /// It stands still until it is authorised.
+    bool WaitsForAuthorization = false;
+    /// The player authorises it by standing on it for a moment; and again after having stepped or jumped off.
+    bool StartsWhenRidden = false;
+    Feedback Started;
+    Feedback Arrived;
+
+    void AuthorizeMovement();
+    void ForbidMovement() { authorized = false; }
+    bool IsAuthorized() const { return authorized; }
+
+    /// Whether the end of its path that is nearer to that point of the world is also the one nearer to the platform.
+    bool IsAtEndNear(Vector2 point) const;
+
+    void OnCreate() override;
+    void OnFixedTick() override;
+    void OnDeactivate() override;
+
+    static void Describe(Type<MovingPlatform>& type);
+
+protected:
+    bool CanMove() const override { return authorized; }
+    void OnEndReached() override;
+
+private:
+    bool CarriesPlayer() const;
+    void WatchForRider();
+
+    Ref<BoxCollider2D> box;
+    bool authorized = false;
+    /// Seconds that the player has stood on it.
+    float ridden = 0;
+    bool riderWasServed = false;
+};
+
+} // namespace Kits

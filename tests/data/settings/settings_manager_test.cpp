@@ -1,0 +1,248 @@
+#include "data/settings/player_prefs_settings_provider.hpp"
+#include "data/settings/settings_manager.hpp"
+#include "tests/data/data_world.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Quor::Settings
+{
+namespace
+{
+
+using namespace Testing;
+using namespace Providers;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* PrefsId = "settings.provider.player.prefs";
+
+struct Options : CoreBase
+{
+    std::shared_ptr<ISettingsManager> Manager;
+
+    static void Describe(Type<Options>& type)
+    {
+        type.Base<CoreBase>().Field("Manager", &Options::Manager, InjectAttribute{});
+    }
+};
+
+/// Answers when the test says so.
+struct SlowProvider : PlayerPrefsSettingsProvider
+{
+    std::vector<Promise<>> Flushes;
+    Promise<ProviderContainsResult> Containment;
+
+    IPromise<> Flush() override { return Flushes.emplace_back(); }
+    IPromise<ProviderContainsResult> ContainsAsync(const std::string&) override { return Containment; }
+};
+
+struct TwoProviders
+{
+    TwoProviders() { world.AddFile("data/data/config/settings.json", R"({"both": 1})"); }
+
+    /// The file holds "both"; the preferences hold "both" and "second".
+    void Start(ProviderUpdatePolicy policy = ProviderUpdatePolicy::FirstProviderOnly)
+    {
+        world.Configure([policy](FrameworkConfiguration& all) { all.Settings.ProviderUpdatePolicy = policy; });
+        world.LoadWithKernel();
+        world.Get<Preferences>().SetString("both", "2");
+        world.Get<Preferences>().SetString("second", "2");
+        settings->Init();
+    }
+
+    /// What each provider holds, such as "1 -".
+    std::string Held(const std::string& name) const
+    {
+        std::string held;
+        for (const ProviderPointer& provider : settings->Providers())
+        {
+            held += held.empty() ? "" : " ";
+            held += provider->Contains(name).IsContained ? std::to_string(provider->Get<int>(name).Value) : "-";
+        }
+        return held;
+    }
+
+    std::shared_ptr<ObservableSettingOf<int>> Observe(const std::string& name, int defaultValue = 0)
+    {
+        std::shared_ptr<ObservableSettingOf<int>> observable;
+        settings->GetObservable<int>(name, defaultValue).Then([&](const auto& found) { observable = found; });
+        return observable;
+    }
+
+    DataWorld world;
+    std::shared_ptr<ISettingsManager> settings = Make<Options>()->Manager;
+};
+
+class SettingsManagerTest : public testing::Test, public TwoProviders
+{
+};
+
+TEST_F(SettingsManagerTest, IsOneSharedServiceThatStartsWithoutProviders)
+{
+    EXPECT_EQ(Make<Options>()->Manager, settings);
+    settings->Init(std::nullopt);
+    EXPECT_FALSE(settings->IsInitialized());
+    EXPECT_EQ(settings->Get<int>("a", 4), 4);
+    EXPECT_FALSE(settings->ContainsSetting("a"));
+    EXPECT_EQ(StateOf(settings->FlushSettingsAsync()), "resolved");
+    EXPECT_THROW(settings->Set("a", 1), InvalidOperationException);
+    EXPECT_THROW(settings->SetAsync("a", 1), InvalidOperationException);
+    EXPECT_THROW(settings->GetAsync<int>("a"), InvalidOperationException);
+    EXPECT_THROW(settings->GetObservable<int>("a"), InvalidOperationException);
+    EXPECT_THROW(settings->RemoveSetting("a"), InvalidOperationException);
+}
+
+TEST_F(SettingsManagerTest, AProviderThatCannotStartIsLoggedAndLeftOut)
+{
+    SettingsConfiguration configuration;
+    const auto prefs = configuration.ProviderConfigurations[1].Settings;
+    configuration.ProviderConfigurations = {
+        {"unknown", prefs}, {"settings.provider.json", prefs}, {}, {ToUpper(PrefsId), prefs}};
+    settings->Init(configuration);
+    EXPECT_TRUE(settings->IsInitialized());
+    EXPECT_THAT(world.Logged(LogType::Error),
+                ElementsAre("Failed to initialize provider with id unknown",
+                            "Failed to initialize provider with id settings.provider.json",
+                            "Failed to initialize provider with id NULL"));
+    EXPECT_EQ(world.TakeErrors().size(), 6u);
+
+    settings->AddProvider(ProviderPointer(settings->Providers().at(0)));
+    settings->RemoveProvider(ToUpper(PrefsId));
+    EXPECT_EQ(settings->Providers().size(), 1u);
+    settings->RemoveProvider(PrefsId);
+    EXPECT_TRUE(settings->Providers().empty());
+}
+
+TEST_F(SettingsManagerTest, ReadsFromTheFirstProviderThatHoldsTheSetting)
+{
+    Start();
+    for (const auto& [name, value] : {std::pair{"both", 1}, {"second", 2}, {"neither", 7}})
+    {
+        EXPECT_EQ(settings->Get<int>(name, 7), value);
+        EXPECT_EQ(StateOf(settings->GetAsync<int>(name, 7)), "resolved " + std::to_string(value));
+        EXPECT_EQ(settings->ContainsSetting(name), value != 7);
+    }
+}
+
+TEST(SettingsManagerPolicy, DecidesWhereAWriteOrARemovalGoes)
+{
+    using enum ProviderUpdatePolicy;
+    struct Case
+    {
+        ProviderUpdatePolicy Policy;
+        std::string Name, Preferred, AfterWrite, AfterRemoval;
+    };
+    const Case cases[] = {
+        {FirstProviderOnly, "both", "", "9 2", "- 2"},          {FirstProviderOnly, "second", "", "- 9", "- -"},
+        {FirstProviderOnly, "neither", "", "9 -", "- -"},       {FirstProviderOnly, "both", PrefsId, "1 9", "- 9"},
+        {CascadeAllProviders, "both", "", "9 9", "- -"},        {CascadeAllProviders, "neither", "", "9 -", "- -"},
+        {CascadeAllProviders, "both", "unknown", "9 2", "- -"},
+    };
+    for (const Case& each : cases)
+    {
+        for (const bool async : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "case " << &each - cases << ", async " << async);
+            TwoProviders run;
+            run.Start(each.Policy);
+            if (async)
+                EXPECT_EQ(StateOf(run.settings->SetAsync(each.Name, 9, each.Preferred)), "resolved");
+            else
+                run.settings->Set(each.Name, 9, each.Preferred);
+            EXPECT_EQ(run.Held(each.Name), each.AfterWrite);
+            run.settings->RemoveSetting(each.Name);
+            run.settings->FlushSettings();
+            EXPECT_EQ(run.Held(each.Name), each.AfterRemoval);
+        }
+    }
+}
+
+TEST_F(SettingsManagerTest, AnObservableHearsWritesButNotTheManagersRemoval)
+{
+    Start(ProviderUpdatePolicy::CascadeAllProviders);
+    const auto observable = Observe("both", 5);
+    EXPECT_EQ(Observe("both", 6), observable);
+    EXPECT_EQ(observable->DefaultValue(), 5);
+    int calls = 0;
+    observable->AddCallback([&calls] { ++calls; });
+    observable->RemoveCallback(observable->AddCallback([&calls] { calls += 100; }));
+
+    settings->SetAsync("both", 3);
+    EXPECT_EQ(Held("both"), "3 2");
+    settings->Set("both", 3);
+    EXPECT_EQ(Held("both"), "3 3");
+
+    EXPECT_THROW(settings->Set("both", "text"), InvalidCastException);
+    EXPECT_THROW(settings->SetAsync("both", 1.5), InvalidCastException);
+    EXPECT_THROW(settings->GetObservable<float>("both"), InvalidCastException);
+    EXPECT_EQ(Held("both"), "3 3");
+
+    settings->RemoveSetting("both");
+    EXPECT_EQ(StateOf(observable->Remove()), "rejected: Not found");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SettingsManagerTest, ARemovedObservableFallsBackToItsLastValue)
+{
+    Start();
+    const auto observable = Observe("second");
+    std::vector<std::string> heard;
+    observable->AddCallback([&] { heard.push_back(StateOf(observable->IsAvailable())); });
+    EXPECT_EQ(StateOf(observable->Remove()), "resolved");
+    EXPECT_EQ(StateOf(observable->Get()), "resolved 2");
+    observable->Set(4);
+    EXPECT_THAT(heard, ElementsAre("resolved false", "resolved true"));
+}
+
+TEST_F(SettingsManagerTest, AFailedWriteOfAnObservableRunsNoCallback)
+{
+    Start();
+    world.Saves.Write("Resources", "a file where the folder should be");
+    const auto observable = Observe("both");
+    observable->AddCallback([] { ADD_FAILURE(); });
+    EXPECT_THAT(StateOf(observable->SetAsync(3)), HasSubstr("rejected"));
+    std::filesystem::remove(world.Saves / "Resources");
+}
+
+TEST_F(SettingsManagerTest, PeriodicFlushesNeverOverlapAndOutlastAFailure)
+{
+    SettingsConfiguration configuration;
+    configuration.ProviderConfigurations.clear();
+    configuration.FlushInterval = 1;
+    settings->Init(configuration);
+    const auto slow = Make<SlowProvider>();
+    settings->AddProvider(slow);
+
+    world.RunFor(3.5);
+    ASSERT_EQ(slow->Flushes.size(), 1u);
+    slow->Flushes[0].Reject(Failure("disk full"));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("disk full")));
+    world.RunFor(1);
+    ASSERT_EQ(slow->Flushes.size(), 2u);
+    slow->Flushes[1].Resolve();
+}
+
+TEST_F(SettingsManagerTest, AProvidersBadAnswerRejects)
+{
+    const auto slow = Make<SlowProvider>();
+    settings->AddProvider(slow);
+    slow->Containment.Resolve({true, nullptr});
+    EXPECT_EQ(StateOf(settings->RemoveSettingAsync("a")), "rejected: No provider for setting a found");
+
+    slow->Containment = {};
+    slow->Containment.Reject(Failure("offline"));
+    EXPECT_EQ(StateOf(settings->SetAsync("a", 1)), "rejected: offline");
+    EXPECT_EQ(settings->GetObservable<int>("a").CurState(), PromiseState::Rejected);
+    EXPECT_FALSE(settings->ContainsSetting("a"));
+}
+
+TEST_F(SettingsManagerTest, ABlockingFormGivesUpOnAnAnswerThatNeverComes)
+{
+    settings->AddProvider(Make<SlowProvider>());
+    EXPECT_FALSE(settings->ContainsSetting("a"));
+}
+
+} // namespace
+} // namespace Quor::Settings

@@ -1,0 +1,211 @@
+#include "engine/widgets/image.hpp"
+#include "engine/widgets/text.hpp"
+#include "game/hud/gameplay_notifier.hpp"
+#include "game/hud/hud_manager.hpp"
+#include "game/hud/upgrade_state_controller.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/startup/topics.hpp"
+#include "kits/platformer/combat/health.hpp"
+#include "kits/platformer/level/game_manager.hpp"
+#include "kits/tools/camera_rig.hpp"
+#include "kits/tools/progress_bar.hpp"
+#include "tests/game/tiny_game.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Verdalis
+{
+namespace
+{
+
+using namespace Topics::HUD;
+
+class HudTest : public testing::Test
+{
+protected:
+    HudTest() { game.RunFor(1); }
+
+    template <class T>
+    T& Part(std::string_view path)
+    {
+        return *game.Named("HUD").Find(path)->GetComponent<T>();
+    }
+
+    TinyGame game{{Litter("PET", 5, 1) + Place("Upgrades/Gun", 9) + Place("Eggs/Cat", 12)}};
+    PlayerController& player = game.The<PlayerController>();
+};
+
+TEST_F(HudTest, TheToastHasATextForEachTopic)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {AREA_NOT_CLEAN, "Animals need a CLEAN environment. 1 pieces of litter left to pick up!"},
+        {AREA_NOT_SAFE, "Animals need a SAFE environment. Destroy the remaining 1 monsters!"},
+        {WRONG_ANIMAL, "A different animal lives here!"},
+        {AREA_SAFE, "The nearby animal nest is now safe!"},
+        {AREA_CLEAN, "The current area is now clean!"},
+        {ANIMAL_PLACED, "Yeehaw!"},
+    };
+    const RichText& toast = Part<RichText>("Toast/Message");
+    for (const auto& [topic, text] : cases)
+    {
+        player.Publish(topic, 1);
+        EXPECT_EQ(toast.GetText(), text);
+    }
+    player.Publish(NOT_UNLOCKED, WasteType::PS);
+    EXPECT_EQ(toast.GetText(), "You don't have a container for this plastic type!");
+}
+
+TEST_F(HudTest, ASecondMessageStaysForItsOwnFullTime)
+{
+    const RichText& toast = Part<RichText>("Toast/Message");
+    const Image& plate = Part<Image>("Toast/Plate");
+    game.The<GameplayNotifier>().ShowMessage("First");
+    game.RunFor(2);
+    game.The<GameplayNotifier>().ShowMessage("The second, which is longer");
+    game.RunFor(2.2);
+    EXPECT_TRUE(toast.IsActiveAndEnabled());
+    EXPECT_EQ(toast.Color, Color::White());
+    EXPECT_GT(plate.GetRectTransform().SizeDelta().x, toast.PreferredSize().x);
+
+    game.RunFor(0.4);
+    EXPECT_FALSE(toast.IsActiveAndEnabled());
+    EXPECT_EQ(plate.Color.a, 0);
+}
+
+TEST_F(HudTest, ABlockCountsOnlyOnceItsKindIsUnlocked)
+{
+    const RichText& count = Part<RichText>("Plastics/PVC/Count/Number");
+    game.Give("PVC", 7);
+    player.Publish(UPDATE_HUD);
+    game.RunFor(1);
+    EXPECT_EQ(count.GetText(), "0");
+    EXPECT_FLOAT_EQ(count.Color.a, 0.33f);
+    EXPECT_EQ(Part<Image>("Plastics/PET/Tile").Color.a, 1);
+
+    // Unlocked in the middle of a refusal's flash.
+    player.Publish(NOT_UNLOCKED, WasteType::PVC);
+    game.RunFor(0.2);
+    player.UnlockWasteCollection(WasteType::PVC);
+    game.Named("Found").Find("PVC")->SetActive(false);
+    game.RunFor(1.5);
+    EXPECT_EQ(count.GetText(), "7");
+    EXPECT_EQ(count.Color.a, 1);
+    EXPECT_EQ(Part<Image>("Plastics/PVC/Tile").Color, Color::White());
+}
+
+TEST_F(HudTest, TheCountFollowsCollectionsAndRewards)
+{
+    const RichText& count = Part<RichText>("Plastics/PET/Count/Number");
+    game.WalkTo(5);
+    game.Interact();
+    EXPECT_EQ(count.GetText(), "1");
+    game.Give("PET", 10);
+    EXPECT_EQ(count.GetText(), "11");
+}
+
+TEST_F(HudTest, AFlashTouchesOnlyItsOwnBlockAndEndsAtRest)
+{
+    auto& pet = Part<UpgradeStateController>("Plastics/PET");
+    const Color locked = Color::White().WithAlpha(0.33f);
+    const std::tuple<std::function<void()>, std::string_view, Color, Color> cases[] = {
+        {[&] { player.Publish(NOT_ENOUGH_MONEY, WasteType::PET); }, "Plastics/PET/Count", Color::Red(), Color::White()},
+        {[&] { player.Publish(NOT_UNLOCKED, WasteType::PP); }, "Plastics/PP/Tile", Color::Red(), locked},
+        {[&] { pet.OnWasteCollected(); }, "Plastics/PET/Count", Color::Green(), Color::White()},
+        {[&] { pet.OnWasteUsed(); }, "Plastics/PET/Count", Color::Blue(), Color::White()},
+    };
+    for (const auto& [start, path, peak, rest] : cases)
+    {
+        start();
+        game.RunFor(0.75);
+        const Color shown = Part<Image>(path).Color;
+        EXPECT_LT(std::hypot(shown.r - peak.r, shown.g - peak.g, shown.b - peak.b), 0.05f) << path;
+        EXPECT_EQ(Part<Image>("Plastics/HDPE/Count").Color, locked);
+        EXPECT_EQ(Part<Image>("Plastics/HDPE/Tile").Color, locked);
+        game.RunFor(0.35);
+        EXPECT_EQ(Part<Image>(path).Color, rest) << path;
+    }
+}
+
+TEST_F(HudTest, TheHealthBarGrowsLongerButNotHigher)
+{
+    const RectTransform& bar = Part<RectTransform>("Health/Bar");
+    const RectTransform& frame = Part<RectTransform>("Health/Frame");
+    const Vector2 before = frame.SizeDelta();
+    EXPECT_EQ(bar.LocalScale(), Vector3(0.015f, 0.08f, 0.015f));
+
+    game.HeroHealth().CurrentHealth = game.HeroHealth().MaximumHealth / 2;
+    game.The<HUDManager>().UpdatePlayerMaxHP(game.HeroHealth());
+    EXPECT_FLOAT_EQ(Part<ProgressBar>("Health/Bar").Progress(), 0.5f);
+    EXPECT_FLOAT_EQ(bar.LocalScale().z, 0.0175f);
+    game.RunFor(1);
+    EXPECT_NEAR(frame.SizeDelta().x, before.x * 0.0175f / 0.015f, 0.01f);
+    EXPECT_EQ(frame.SizeDelta().y, before.y);
+}
+
+TEST_F(HudTest, LostLivesFadeFromTheRight)
+{
+    GameManager& lives = game.The<GameManager>();
+    lives.LoseLife();
+    game.RunFor(0.4);
+    EXPECT_TRUE(Part<Image>("Lives/Life5").Enabled());
+    game.RunFor(0.4);
+    EXPECT_FALSE(Part<Image>("Lives/Life5").Enabled());
+
+    // Several at once, as when a saved game is continued; then more lives than there are icons.
+    lives.LoseLife();
+    lives.LoseLife();
+    game.RunFor(1);
+    lives.CurrentLives = 6;
+    lives.LoseLife();
+    game.RunFor(1);
+    std::vector<float> alphas;
+    for (const Ref<Image>& icon : game.Named("Lives").GetComponentsInChildren<Image>())
+        alphas.push_back(icon->Color.a);
+    EXPECT_EQ(alphas, (std::vector<float>{1, 1, 0, 0, 0}));
+}
+
+TEST_F(HudTest, TheSaveIconComesAndGoes)
+{
+    const Image& icon = Part<Image>("SaveIcon");
+    EXPECT_EQ(icon.Color.a, 0);
+    player.Publish(GAME_SAVE);
+    game.RunFor(0.75);
+    EXPECT_NEAR(icon.Color.a, 1, 0.05f);
+    game.RunFor(0.8);
+    EXPECT_EQ(icon.Color.a, 0);
+}
+
+TEST_F(HudTest, FindsOtherThanLitterAreNamedForAWhile)
+{
+    const RichText& name = Part<RichText>("Find/Card/Name");
+    game.WalkTo(5);
+    game.Interact();
+    EXPECT_FALSE(name.IsActiveAndEnabled());
+
+    game.WalkTo(9);
+    EXPECT_EQ(name.GetText(), "Bubble gun");
+    game.RunFor(3);
+    game.WalkTo(12);
+    game.RunFor(3);
+    EXPECT_EQ(name.GetText(), "Cat egg");
+    EXPECT_TRUE(name.IsActiveAndEnabled());
+    game.RunFor(2);
+    EXPECT_FALSE(name.IsActiveAndEnabled());
+}
+
+TEST(VirtualCameraScalerTest, ZoomsOnceToSuitTheScreen)
+{
+    const std::tuple<int, int, float> cases[] = {
+        {2160, 1080, 3.686f}, {2048, 1536, 6.5f}, {2340, 1080, 3.15f}, {1080, 1080, 5.3945f}, {4000, 1000, 6.5f}};
+    for (const auto& [width, height, size] : cases)
+    {
+        const auto resize = [width, height](World& world) { world.SetScreenSize(width, height); };
+        TinyGame game({""}, {.Prepare = resize});
+        game.SetScreenSize(1280, 720);
+        game.RunFrames(2);
+        EXPECT_NEAR(game.The<CameraRig>().OrthographicSize(), size, 1e-4f) << width << " by " << height;
+    }
+}
+
+} // namespace
+} // namespace Verdalis

@@ -1,0 +1,118 @@
+// The rules that every room of the shipped world keeps, whoever edits it.
+#include "engine/physics/box_collider_2d.hpp"
+#include "game/animals/animal_egg_pickup.hpp"
+#include "game/animals/animal_nest.hpp"
+#include "game/player/base_purchasable.hpp"
+#include "game/rooms/enemy_spawner.hpp"
+#include "game/rooms/waste_pickup.hpp"
+#include "game/startup/constants.hpp"
+#include "kits/platformer/combat/damage_on_touch.hpp"
+#include "kits/platformer/level/checkpoint.hpp"
+#include "kits/platformer/level/room.hpp"
+#include "tests/system/game_world.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Verdalis
+{
+namespace
+{
+
+class WorldLayout : public testing::Test
+{
+protected:
+    WorldLayout() { world.Scenes().LoadNow(std::string(Constants::Scenes::GAME_SCENE)); }
+
+    template <class T>
+    std::vector<Ref<T>> All()
+    {
+        return world.Scenes().FindComponents<T>(Include::Inactive);
+    }
+
+    static Vector2 PlaceOf(const Component& thing) { return thing.GetTransform().Position().XY(); }
+
+    static std::string Where(const Component& thing)
+    {
+        return fmt::format("{} at {}, {}", thing.GetObject().Path(), PlaceOf(thing).x, PlaceOf(thing).y);
+    }
+
+    /// Whether there is ground under the feet and none above them, that far to the right of the thing.
+    static bool StandsFirm(const Component& thing, float right = 0)
+    {
+        const auto touches = [&](float up)
+        {
+            const Rect spot = Rect::Around(PlaceOf(thing) + Vector2{right, up}, {0.1f, 0.1f});
+            return std::ranges::any_of(thing.GetComponentInParent<Room>()->Ground(),
+                                       [&](const Ref<Collider2D>& ground) { return ground->Overlaps(spot); });
+        };
+        return touches(-0.1f) && !touches(0.5f);
+    }
+
+    Testing::GameWorld world;
+};
+
+TEST_F(WorldLayout, RoomsFillATabletAndTheirCheckpointsAreSafe)
+{
+    constexpr Vector2 TabletView{17.4f, 13};
+    constexpr float SafeDistance = 1.5f;
+    constexpr float MonsterHeight = 3;
+
+    for (const Ref<Room>& room : All<Room>())
+    {
+        EXPECT_TRUE(room->Area.width >= TabletView.x && room->Area.height >= TabletView.y) << Where(*room);
+        EXPECT_TRUE(room->GetComponentInChildren<Checkpoint>()) << Where(*room);
+    }
+    for (const Ref<Checkpoint>& checkpoint : All<Checkpoint>())
+    {
+        EXPECT_TRUE(StandsFirm(*checkpoint)) << Where(*checkpoint);
+        for (const Ref<EnemySpawner>& monster : All<EnemySpawner>())
+        {
+            const Vector2 reach{monster->Range.value() + SafeDistance, MonsterHeight};
+            EXPECT_FALSE(Rect::Around(PlaceOf(*monster), reach * 2).Contains(PlaceOf(*checkpoint)))
+                << Where(*checkpoint);
+        }
+        for (const Ref<DamageOnTouch>& hazard : All<DamageOnTouch>())
+        {
+            EXPECT_FALSE(hazard->GetComponent<Collider2D>()->Overlaps(Rect::Around(PlaceOf(*checkpoint), {2, 2})))
+                << Where(*checkpoint);
+        }
+    }
+}
+
+TEST_F(WorldLayout, EverySpeciesHasANestWithRoomBesideItAndAnEggElsewhere)
+{
+    const auto eggs = All<AnimalEggPickup>();
+    EXPECT_EQ(All<AnimalNest>().size(), 8u);
+    for (const Ref<AnimalNest>& nest : All<AnimalNest>())
+    {
+        for (float right = 0; right <= AnimalNest::MAX_POSITION_VALUE; ++right)
+            EXPECT_TRUE(StandsFirm(*nest, right)) << Where(*nest);
+        const auto egg = std::ranges::find(eggs, nest->NestData.SupportedAnimalType,
+                                           [](const Ref<AnimalEggPickup>& pickup) { return pickup->AnimalType; });
+        ASSERT_NE(egg, eggs.end()) << Where(*nest);
+        EXPECT_EQ((*egg)->GetComponentInParent<Room>() == nest->GetComponentInParent<Room>(),
+                  nest->NestData.NestID == AnimalNestData::FirstNestID)
+            << Where(*nest);
+    }
+}
+
+TEST_F(WorldLayout, EachKindOfLitterPaysForAllThatIsPricedInIt)
+{
+    constexpr int Spare = 3;
+    std::map<WasteType, int> balance;
+    for (const Ref<WastePickup>& litter : All<WastePickup>())
+        ++balance[litter->WasteType];
+    for (const Ref<BasePurchasable>& ware : All<BasePurchasable>())
+        balance[ware->CurrencyType->WasteType] -= ware->Price;
+
+    EXPECT_EQ(All<BasePurchasable>().size(), 9u);
+    EXPECT_EQ(balance.size(), 6u);
+    for (const auto& [kind, left] : balance)
+        EXPECT_GE(left, Spare) << NameOf(kind);
+}
+
+} // namespace
+} // namespace Verdalis
