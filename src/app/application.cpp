@@ -93,6 +93,8 @@ void RunApplication(const Options& options)
         world.Get<Audio>().SetDevice(OpenAudioDevice());
     }
     world.Scenes().LoadNow(options.Scene);
+    if (options.SaveFolder.empty())
+        Log::Warning("There is no folder for saves, so progress will not be kept. Name one with --save-dir");
     RunFrames(world, window);
 }
 

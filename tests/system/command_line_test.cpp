@@ -64,6 +64,25 @@ TEST(CommandLine, MissingContentIsOneClearLine)
     ExpectOneLineOfFailure(command, "content is missing");
 }
 
+TEST(CommandLine, WithoutAPlaceForSavesItSaysSoAndPlays)
+{
+    // Relative folders do not count, for they would follow the working directory.
+    const std::vector<std::string> environments[] = {
+        {"-u", "HOME", "-u", "XDG_DATA_HOME"},
+        {"HOME=home", "XDG_DATA_HOME=data"},
+    };
+    for (const auto& environment : environments)
+    {
+        std::vector<std::string> command = Process::Ours("verdalis", {"--headless", "--port", "0", "--loopback"});
+        command.insert(command.begin(), environment.begin(), environment.end());
+        command.insert(command.begin(), "env");
+        Process game(command);
+        ASSERT_TRUE(game.WaitForOutput("progress will not be kept")) << game.Output();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 0);
+    }
+}
+
 TEST(CommandLine, AnInstalledFolderRunsFromAnywhereAndQuitsInOrderOnASignal)
 {
     const Testing::TempFolder folder;

@@ -123,9 +123,10 @@ std::string RegionCode()
 
 std::string UserDataFolder()
 {
+    // A relative folder would move with the working directory, and so is no place for saves.
     std::string folder = Environment("XDG_DATA_HOME");
-    if (folder.empty() && !Environment("HOME").empty())
-        folder = Environment("HOME") + "/.local/share";
+    if (!folder.starts_with('/'))
+        folder = Environment("HOME").starts_with('/') ? Environment("HOME") + "/.local/share" : "";
     return folder.empty() ? folder : folder + "/" + ToLower(ProductName());
 }
 
