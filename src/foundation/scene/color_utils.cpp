@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Quor::Utils::ColorUtils
 {
@@ -50,7 +51,9 @@ Color GetInactiveColor(Color color, int ratio, float darkening, float alpha)
 {
     const float least = std::min({color.r, color.g, color.b});
     const auto weight = static_cast<float>(ratio);
-    const auto dimmed = [&](float channel) { return (least * weight + channel) / (weight + 1) / darkening; };
+    // The divisor is counted in whole numbers, so that a large ratio keeps its 1.
+    const auto parts = static_cast<float>(std::int64_t{ratio} + 1);
+    const auto dimmed = [&](float channel) { return (least * weight + channel) / parts / darkening; };
     return {dimmed(color.r), dimmed(color.g), dimmed(color.b), alpha};
 }
 

@@ -40,6 +40,7 @@ TEST(ColorUtils, TextAndComparison)
     EXPECT_FALSE(ColorUtils::AreEqual(Color::Red(), {0.995f, 0, 0, 0}, false));
     EXPECT_THROW(ColorUtils::FromArray({1, 1, 1}), ArgumentException);
     EXPECT_EQ(ColorUtils::GetInactiveColor({1, 0.5f, 0.5f}, 1, 2, 0.5f), (Color{0.375f, 0.25f, 0.25f, 0.5f}));
+    EXPECT_EQ(ColorUtils::GetInactiveColor({1, 0, 0}, (1 << 24) + 1, 1).r, 1 / 16777218.0f);
 }
 
 TEST(ColorUtils, DecomposeHDRColor)
