@@ -56,6 +56,23 @@ int Publisher::Publish(std::string_view topic, std::span<const Value> args)
 
     const TopicKey key(topic);
     int total = 0;
+    if (!monitor) // Nothing to report, so the walk is kept bare.
+    {
+        for (Quor::Subscriber* subscriber : subscribers)
+        {
+            try
+            {
+                if (subscriber)
+                    total += subscriber->Deliver(key, topic, args);
+            }
+            catch (...)
+            {
+                ReportFailure(topic, nullptr);
+            }
+        }
+        return total;
+    }
+
     for (Quor::Subscriber* subscriber : subscribers)
     {
         if (!subscriber)

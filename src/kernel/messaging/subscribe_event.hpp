@@ -28,6 +28,8 @@ class ISubscribeEvent
 {
 public:
     virtual ~ISubscribeEvent() = default;
+    ISubscribeEvent(const ISubscribeEvent&) = delete;
+    ISubscribeEvent& operator=(const ISubscribeEvent&) = delete;
 
     /// A muted subscription keeps its place, and misses the messages published meanwhile.
     bool Muting = false;
@@ -53,6 +55,18 @@ public:
 
     /// Throws, before the callback runs, for an argument that is not of the callback's type.
     virtual void Call(std::string_view topic, std::span<const Value> args) = 0;
+
+    /// The same as Call. A subscription whose callback takes nothing, the usual kind, is called here directly, since
+    /// a second indirect call would cost as much as the rest of its delivery.
+    void Deliver(std::string_view topic, std::span<const Value> args)
+    {
+        if (!plainCallback)
+            return Call(topic, args);
+        if (*plainCallback)
+            (*plainCallback)();
+        RunPostHook();
+    }
+
     virtual std::string ToString() const = 0;
 
 protected:
@@ -85,6 +99,9 @@ protected:
 
     [[noreturn]] void ThrowMissingCallback() const;
 
+    /// Set by a subscription whose callback takes neither topic nor arguments.
+    const std::function<void()>* plainCallback = nullptr;
+
 private:
     static void Convert(const Value& argument, Instance target);
 
@@ -103,6 +120,8 @@ public:
     BasicSubscribeEvent(TopicList topics, Callback callback)
         : ISubscribeEvent(std::move(topics)), callback(std::move(callback))
     {
+        if constexpr (!PassesTopic && sizeof...(Args) == 0)
+            plainCallback = &this->callback;
     }
 
     static std::shared_ptr<BasicSubscribeEvent> Create(TopicList topics, Callback callback)

@@ -102,7 +102,7 @@ private:
                 if (current.Orphan || current.Owner.IsDangling())
                     break;
                 ++count;
-                subscription->Call(topic, args);
+                subscription->Deliver(topic, args);
             }
         }
         catch (...)

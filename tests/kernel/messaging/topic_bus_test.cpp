@@ -141,6 +141,13 @@ TEST_F(TopicBus, ArgumentsConvertStrictly)
     EXPECT_EQ(second.Call("B", 2, "text"), 1);
     EXPECT_EQ(received, std::tuple("B", Plastic::Pvc, "text"));
     EXPECT_THAT(chain.Event->ToString(), testing::MatchesRegex("SubscribeEvent<.*Plastic,.+> Topic: a,b"));
+
+    // Without a callback, a subscription that takes nothing is passed over and still runs its post-hook; any other
+    // fails at each message.
+    third.Subscribe("bare", std::function<void()>()).Event->PostHook = Note("hook");
+    third.Subscribe<int>("bare", std::function<void(int)>());
+    EXPECT_THAT(Hear("bare"), ElementsAre("hook"));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("No callback in SubscribeEvent<")));
 }
 
 TEST_F(TopicBus, SubscribersMayBeDestroyedInTheMiddleOfAPublication)
