@@ -8,15 +8,6 @@
 namespace Verdalis
 {
 
-void WorldPersistentData::Validate() const
-{
-    for (const RoomData& room : RoomsData)
-    {
-        if (std::ranges::count(room.WasteData, nullptr) > 0)
-            throw FormatException("a piece of litter is null");
-    }
-}
-
 void WorldPersistentData::Describe(Type<WorldPersistentData>& type)
 {
     type.Field("RoomsData", &WorldPersistentData::RoomsData);

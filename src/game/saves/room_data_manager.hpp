@@ -13,9 +13,6 @@ struct WorldPersistentData
 {
     std::vector<RoomData> RoomsData;
 
-    /// Throws FormatException for a piece of litter that is null.
-    void Validate() const;
-
     static void Describe(Type<WorldPersistentData>& type);
 };
 

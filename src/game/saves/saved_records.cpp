@@ -8,6 +8,26 @@
 
 namespace Verdalis::SavedRecords
 {
+namespace
+{
+
+/// Where the first null lies, which the reader would take for a default: nothing in a save is ever written as null.
+std::optional<std::string> FirstNull(const Json& json, const std::string& where)
+{
+    if (json.is_null())
+        return where;
+    std::optional<std::string> found;
+    if (json.is_object())
+    {
+        for (auto member = json.begin(); member != json.end() && !found; ++member)
+            found = FirstNull(*member, where.empty() ? member.key() : where + "." + member.key());
+    }
+    for (std::size_t i = 0; json.is_array() && i < json.size() && !found; ++i)
+        found = FirstNull(json[i], fmt::format("{}[{}]", where, i));
+    return found;
+}
+
+} // namespace
 
 bool SaveExists(World& world)
 {
@@ -29,6 +49,8 @@ bool ReadText(World& world, std::string_view key, const std::function<void(const
         const Json json = ParseJson(text);
         if (!json.is_object())
             throw FormatException("expected a JSON object");
+        if (const std::optional<std::string> where = FirstNull(json, ""))
+            throw FormatException(*where + ": null");
         read(json);
         return true;
     }

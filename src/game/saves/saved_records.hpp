@@ -18,17 +18,12 @@ bool SaveExists(World& world);
 /// logged, except that a record is absent while there is no save.
 bool ReadText(World& world, std::string_view key, const std::function<void(const Json&)>& read);
 
-/// Nothing for a record that is absent or damaged. One that has a `Validate()` throws there for what it cannot be.
+/// Nothing for a record that is absent or damaged, as one with a null anywhere in it is.
 template <class Record>
 std::optional<Record> Read(World& world, std::string_view key)
 {
     Record record;
-    const auto read = [&record](const Json& json)
-    {
-        record = FromJson<Record>(json);
-        if constexpr (requires { record.Validate(); })
-            record.Validate();
-    };
+    const auto read = [&record](const Json& json) { record = FromJson<Record>(json); };
     return ReadText(world, key, read) ? std::optional(std::move(record)) : std::nullopt;
 }
 

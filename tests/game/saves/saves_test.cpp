@@ -196,13 +196,18 @@ TEST(Saves, ADamagedRecordIsReportedAndStartsAfreshWhileTheOthersLoad)
     }();
     std::vector<std::pair<std::string, std::optional<std::string>>> damages = {
         {"AnimalData", R"({"nestsHaveAnimals":{"-1":true,"x":true}})"},
+        {"AnimalData", R"({"nestsHaveAnimals":null})"},
         {"ChestData", R"({"ChestOpenedStates":7})"},
+        {"ChestData", R"({"ChestOpenedStates":[{"ChestID":7,"Opened":true},null]})"},
         {"EggData", "[]"},
         {"NPCData", "null"},
         {"PlayerData", R"({"UnlockedGun":true,"MaxHPLevel":99999999999})"},
+        {"PlayerData", R"({"UnlockedGun":true,"UnlockedWasteTypes":null})"},
         {"PlayerData", ""},
         {"WorldData", R"({"RoomsData":[{"RoomId":0,"WasteData":[null]}]})"},
+        {"WorldData", R"({"RoomsData":[null,{"RoomId":1,"WasteData":[{"WasteID":1,"Picked":true}]}]})"},
         {"UpgradeData", ""},
+        {"UpgradeData", R"({"persistentUpgradeData":[{"UpgradeId":6,"Collected":true},null]})"},
         {"CheckpointData", "7"},
     };
     for (const auto& [key, text] : Halfway)
