@@ -84,6 +84,8 @@ test('a click in the flowchart shows a screen or toggles a panel', Rig.run(async
   await page.getByRole('button', { name: 'Zoom in' }).click();
   assert.ok((await node('BaseEngine').boundingBox()).width > before.width * 1.2);
 
+  await amendStore(page, { values: { di_graph: 'graph TB;subgraph Panels;end;classDef uiPanel fill:LemonChiffon;' } });
+  await card(page, 'Dependency graph').getByText('None in this scene.').waitFor();
   await amendStore(page, { values: { di_graph: 'graph TB;A--->;' } });
   await page.getByText('This chart cannot be drawn').waitFor();
 }));

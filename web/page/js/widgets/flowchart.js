@@ -69,6 +69,8 @@ export function flowchart({ props, body, tools }) {
     const { svg, bindFunctions } = await renderToFit(text);
     if (text !== wanted) return;
     drawing.innerHTML = svg;
+    // A scene without screens still names its groups and styles.
+    if (!drawing.querySelector('.node')) return drawing.replaceChildren(note('None in this scene.'));
     bindFunctions?.(drawing);
     widenView(drawing.firstElementChild);
     restoreZoom();
