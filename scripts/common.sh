@@ -31,12 +31,21 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build_jobs: one compiler for each core, but no more than two GiB of memory each, which a sanitized folder can take.
+build_jobs() {
+    local cores memory
+    cores=$(nproc)
+    memory=$(awk '/^MemTotal:/ { print int($2 / 2097152) }' /proc/meminfo)
+    ((memory >= 1)) || memory=1
+    echo $((cores < memory ? cores : memory))
+}
+
 # build PRESET [TARGET...]: everything, unless targets are named.
 build() {
     local preset=$1
     shift
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+    cmake --build "$root/build/$preset" --parallel "$(build_jobs)" --target "${@:-all}"
 }
 
 # run_tests PRESET [CTEST OPTION...]
