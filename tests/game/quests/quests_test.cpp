@@ -70,5 +70,14 @@ TEST(Quests, ATaskWithoutItsNestIsReported)
     EXPECT_THAT(game.TakeErrors(), ElementsAre("Quest Nest is null!"));
 }
 
+TEST(Quests, ALostThingWithoutItsItemIsReportedAndHarmsNothing)
+{
+    TinyGame game({Place("Lost/FisherHat", 8, R"("Components": {"LostItemPickup": {"Item": null}})")});
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("The lost thing \"Lost.FisherHat\" has no item"));
+    game.WalkTo(8);
+    EXPECT_EQ(game.Holds("FisherHat"), 0);
+    EXPECT_TRUE(game.Named("Lost.FisherHat").ActiveSelf());
+}
+
 } // namespace
 } // namespace Verdalis
