@@ -4,6 +4,7 @@
 #include "game/saves/game_data_manager.hpp"
 #include "game/saves/saved_records.hpp"
 #include "game/startup/constants.hpp"
+#include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/game_manager.hpp"
 #include "kits/platformer/platformer_events.hpp"
 #include "kits/tools/scene_loader.hpp"
@@ -51,7 +52,17 @@ void ExtendedLevelManager::SetCurrentCheckpoint(Checkpoint& checkpoint)
 {
     LevelManager::SetCurrentCheckpoint(checkpoint);
     checkpointData.LastCheckpointID = checkpoint.Order;
+    // A game continued from here must not start one hit from the loss of a life.
+    FillPlayerHealth();
     gameManager->SaveGameState();
+}
+
+void ExtendedLevelManager::FillPlayerHealth() const
+{
+    const Ref<Character> player = Player();
+    const Ref<Health> health = player ? player->GetComponent<Health>() : nullptr;
+    if (health && !health->IsDead())
+        health->CurrentHealth = health->MaximumHealth;
 }
 
 Routine ExtendedLevelManager::RespawnRoutine()
