@@ -10,6 +10,7 @@
 #include "kits/tools/scene_loader.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace Verdalis
 {
@@ -52,6 +53,16 @@ void ExtendedLevelManager::SetCurrentCheckpoint(Checkpoint& checkpoint)
 {
     LevelManager::SetCurrentCheckpoint(checkpoint);
     checkpointData.LastCheckpointID = checkpoint.Order;
+    if (!std::exchange(isSaveDue, true))
+        StartRoutine(SaveAtEndOfFrame());
+}
+
+// The touch that reached the flag may come before others of the same step, such as that of an egg: the save waits for
+// them all, so that it never leaves out what was taken at the flag itself. The save is still written in this frame.
+Routine ExtendedLevelManager::SaveAtEndOfFrame()
+{
+    co_await EndOfFrame();
+    isSaveDue = false;
     // A game continued from here must not start one hit from the loss of a life.
     FillPlayerHealth();
     gameManager->SaveGameState();

@@ -36,11 +36,13 @@ protected:
     Routine RespawnRoutine() override;
 
 private:
+    Routine SaveAtEndOfFrame();
     void PayLife();
     void FillPlayerHealth() const;
 
     PlayerCheckpointData checkpointData;
     Ref<GameDataManager> gameManager;
+    bool isSaveDue = false;
 };
 
 } // namespace Verdalis
