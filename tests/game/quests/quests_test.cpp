@@ -19,15 +19,21 @@ using testing::ElementsAre;
 constexpr std::string_view Lines = R"("Components": {"NPCController": {"InitialMessageSequence": ["Hello", "Help"],
     "PendingMessageSequence": ["Well?"], "RewardMessageSequence": ["Thanks"], "CompletedMessageSequence": ["Bye"]}})";
 
-/// Goes to the person at x = 6, and hears a dialogue to its end.
-std::vector<std::string> Talk(TinyGame& game)
+/// Goes there, beside a person, and hears a dialogue to its end.
+std::vector<std::string> TalkAt(TinyGame& game, float x)
 {
-    game.WalkTo(6);
+    game.WalkTo(x);
     const auto& zone = game.The<DialogueZone>();
     std::vector<std::string> heard;
     for (game.Interact(); zone.IsTalking(); game.Interact())
         heard.push_back(zone.LineLabel->GetText());
     return heard;
+}
+
+/// To the person at x = 6.
+std::vector<std::string> Talk(TinyGame& game)
+{
+    return TalkAt(game, 6);
 }
 
 TEST(Quests, AFetchedThingIsRewardedOnceAndKept)
@@ -68,21 +74,10 @@ TEST(Quests, WalkingAwayFromTheFirstLinesSetsTheTaskAndAFilledNestEndsIt)
     EXPECT_EQ(game.Holds("HDPE"), 5);
 }
 
-/// Hears a dialogue with the person who stands at that x, without walking away from it.
-std::vector<std::string> TalkAt(TinyGame& game, float x)
-{
-    game.WalkTo(x);
-    const auto& zone = game.The<DialogueZone>();
-    std::vector<std::string> heard;
-    for (game.Interact(); zone.IsTalking(); game.Interact())
-        heard.push_back(zone.LineLabel->GetText());
-    return heard;
-}
-
 TEST(Quests, AThingHeldIsThankedForInEveryOrderOfMeetingAndFetching)
 {
-    // The person stands at 12, and the second flag at 10.8 lies within reach of the person's trigger but outside the
-    // dialogue zone. The thing to fetch lies at 5, between the first flag and the person.
+    // The person stands at 12, and the second flag at 10.8 lies inside the person's trigger, so that a respawn or a
+    // continue there touches nobody anew. The thing to fetch lies at 5, between the first flag and the person.
     struct Order
     {
         const char* Name;
@@ -111,6 +106,7 @@ TEST(Quests, AThingHeldIsThankedForInEveryOrderOfMeetingAndFetching)
              game.WalkTo(5);
              EXPECT_THAT(TalkAt(game, 12), ElementsAre("Hello", "Help"));
              game.Die();
+             EXPECT_NEAR(game.Feet().x, 10.8f, 0.01f);
          }},
         {"fetched, saved at the flag beside the person, and continued",
          [](TinyGame& game)

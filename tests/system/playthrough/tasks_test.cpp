@@ -12,11 +12,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace Verdalis::Playthrough
 {
 namespace
 {
 
+using namespace Constants::PlayerData;
 using Testing::GameWorld;
 
 struct Task
@@ -65,17 +68,20 @@ TEST(Tasks, ATaskDoneBeforeMeetingIsThankedForAfterContinuingBesideThePerson)
         SCOPED_TRACE(task.Person);
         GameWorld world;
         Preferences& save = world.Get<Preferences>();
-        save.SetString("CheckpointData", fmt::format(R"({{"LastCheckpointID":{}}})", task.Flag));
-        save.SetString("PlayerData", R"({"UnlockedGun":true,"NumberOfLives":5,"CurrentHealth":30})");
-        save.SetString("AnimalData", fmt::format(R"({{"nestsHaveAnimals":{}}})", task.Nests));
-        save.SetString("Kits.Inventory.MainInventory", task.Bag);
-        for (const auto& [key, empty] : {std::pair{"ChestData", R"({"ChestOpenedStates":[]})"},
-                                         {"EggData", R"({"persistentEggData":[]})"},
-                                         {"NPCData", R"({"npcDialogueStages":{}})"},
-                                         {"WorldData", R"({"RoomsData":[]})"},
-                                         {"UpgradeData", R"({"persistentUpgradeData":[]})"}})
-            save.SetString(key, empty);
-        save.SetInt(Constants::PlayerData::SAVE_EXISTS, 1);
+        const std::map<std::string_view, std::string> records = {
+            {CHECKPOINT_DATA, fmt::format(R"({{"LastCheckpointID":{}}})", task.Flag)},
+            {PLAYER_DATA, R"({"UnlockedGun":true,"NumberOfLives":5,"CurrentHealth":30})"},
+            {ANIMAL_DATA, fmt::format(R"({{"nestsHaveAnimals":{}}})", task.Nests)},
+            {CHEST_DATA, R"({"ChestOpenedStates":[]})"},
+            {EGG_DATA, R"({"persistentEggData":[]})"},
+            {NPC_DATA, R"({"npcDialogueStages":{}})"},
+            {WORLD_DATA, R"({"RoomsData":[]})"},
+            {UPGRADE_DATA, R"({"persistentUpgradeData":[]})"},
+            {"Kits.Inventory.MainInventory", task.Bag},
+        };
+        for (const auto& [key, text] : records)
+            save.SetString(key, text);
+        save.SetInt(SAVE_EXISTS, 1);
         world.StartInMenu();
         Keyboard(world).Confirm("ContinueButton");
         ASSERT_TRUE(world.RunUntilScene(Constants::Scenes::GAME_SCENE));
