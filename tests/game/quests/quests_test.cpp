@@ -76,8 +76,9 @@ TEST(Quests, WalkingAwayFromTheFirstLinesSetsTheTaskAndAFilledNestEndsIt)
 
 TEST(Quests, AThingHeldIsThankedForInEveryOrderOfMeetingAndFetching)
 {
-    // The person stands at 12, and the second flag at 10.8 lies inside the person's trigger, so that a respawn or a
-    // continue there touches nobody anew. The thing to fetch lies at 5, between the first flag and the person.
+    // The person stands at 12, and the second flag at 10.8 lies inside the person's trigger, so that the hero comes
+    // back to life, or continues, already beside the person. The thing to fetch lies at 5, between the first flag and
+    // the person.
     struct Order
     {
         const char* Name;
