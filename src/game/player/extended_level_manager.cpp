@@ -4,11 +4,13 @@
 #include "game/saves/game_data_manager.hpp"
 #include "game/saves/saved_records.hpp"
 #include "game/startup/constants.hpp"
+#include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/game_manager.hpp"
 #include "kits/platformer/platformer_events.hpp"
 #include "kits/tools/scene_loader.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace Verdalis
 {
@@ -51,7 +53,27 @@ void ExtendedLevelManager::SetCurrentCheckpoint(Checkpoint& checkpoint)
 {
     LevelManager::SetCurrentCheckpoint(checkpoint);
     checkpointData.LastCheckpointID = checkpoint.Order;
+    if (!std::exchange(isSaveDue, true))
+        StartRoutine(SaveAtEndOfFrame());
+}
+
+// The touch that reached the flag may come before others of the same step, such as that of an egg: the save waits for
+// them all, so that it never leaves out what was taken at the flag itself. The save is still written in this frame.
+Routine ExtendedLevelManager::SaveAtEndOfFrame()
+{
+    co_await EndOfFrame();
+    isSaveDue = false;
+    // A game continued from here must not start one hit from the loss of a life.
+    FillPlayerHealth();
     gameManager->SaveGameState();
+}
+
+void ExtendedLevelManager::FillPlayerHealth() const
+{
+    const Ref<Character> player = Player();
+    const Ref<Health> health = player ? player->GetComponent<Health>() : nullptr;
+    if (health && !health->IsDead())
+        health->CurrentHealth = health->MaximumHealth;
 }
 
 Routine ExtendedLevelManager::RespawnRoutine()

@@ -57,12 +57,30 @@ void NPCController::FinishStage()
         NPCData.CurrentStage = Completed;
 }
 
+void NPCController::PrepareDialogue()
+{
+    // The player may have stood beside the person all along: while the first lines set the task, when the nest was
+    // filled, or since coming back to life or continuing at a flag close by. Then no touch would hand the task in.
+    if (quest)
+    {
+        quest->UpdateProgress();
+        HandIn();
+    }
+    UpdateMessageSequence();
+}
+
 void NPCController::OnContactEnter(Collider2D& other)
 {
     if (!quest)
         return;
     quest->UpdateProgress();
-    if (!other.CompareTag(Constants::Tags::PLAYER) || NPCData.CurrentStage != Pending || !quest->QuestComplete())
+    if (other.CompareTag(Constants::Tags::PLAYER))
+        HandIn();
+}
+
+void NPCController::HandIn()
+{
+    if (NPCData.CurrentStage != Pending || !quest->QuestComplete())
         return;
     NPCData.CurrentStage = Reward;
     quest->GiveReward();

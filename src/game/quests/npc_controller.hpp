@@ -45,6 +45,9 @@ public:
 
     /// Gives the dialogue zone the lines of the current stage.
     void UpdateMessageSequence();
+    /// The player has asked to talk: a task that is done by now is handed in first, wherever the player was when it
+    /// was done, and then the zone gets the lines of the stage.
+    void PrepareDialogue();
     /// The lines of the current stage have been heard: those that are said only once give way to the next.
     void FinishStage();
 
@@ -55,6 +58,8 @@ public:
     static void Describe(Type<NPCController>& type);
 
 private:
+    /// Moves a waiting task that is done on to its reward.
+    void HandIn();
     void ShowKeepsake();
 
     Ref<Quest> quest;

@@ -14,7 +14,7 @@ void NPCDialogueZone::OnCreate()
 
 void NPCDialogueZone::ActivateZone()
 {
-    npcController->UpdateMessageSequence();
+    npcController->PrepareDialogue();
     DialogueZone::ActivateZone();
 }
 

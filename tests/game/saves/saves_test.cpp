@@ -48,7 +48,7 @@ const Records Halfway = {
     {"EggData", R"({"persistentEggData":[{"EggID":3,"Picked":true},{"EggID":7,"Picked":true}]})"},
     {"NPCData", R"({"npcDialogueStages":{"5":1}})"},
     {"PlayerData", R"({"MaxHPLevel":2,"DamageLevel":1,"UnlockedDoubleJump":false,"UnlockedWasteCollector":false,)"
-                   R"("UnlockedGun":true,"UnlockedWasteTypes":[0,5],"NumberOfLives":4,"CurrentHealth":33,)"
+                   R"("UnlockedGun":true,"UnlockedWasteTypes":[0,5],"NumberOfLives":4,"CurrentHealth":40,)"
                    R"("CurrentCheckpointID":0})"},
     {"WorldData", R"({"RoomsData":[{"RoomId":0,"WasteData":[{"WasteID":1,"Picked":true}]},)"
                   R"({"RoomId":1,"WasteData":[{"WasteID":1,"Picked":true},{"WasteID":2,"Picked":false}]}]})"},
@@ -98,6 +98,7 @@ void PlayHalfway(TinyGame& game)
         game.WalkTo(x);
         game.Interact();
     }
+    // The flag fills the health again before it saves.
     game.HeroHealth().Damage(7);
     game.WalkTo(32);
 }
@@ -158,6 +159,23 @@ TEST(Saves, EveryCheckpointButTheCurrentOneSaves)
     EXPECT_EQ(game.Saved("CheckpointData"), R"({"LastCheckpointID":0})");
     EXPECT_EQ(game.Saved("AnimalData"), R"({"nestsHaveAnimals":{}})");
     EXPECT_EQ(game.Saved("ChestData"), R"({"ChestOpenedStates":[]})");
+}
+
+TEST(Saves, AFlagFillsTheHealthBeforeItSavesSoThatAContinueStartsHealthy)
+{
+    const Testing::TempFolder folder;
+    {
+        TinyGame game({Flag(1, 8)}, {.SaveFolder = folder.Path()});
+        game.HeroHealth().Damage(26);
+        game.WalkTo(5);
+        EXPECT_EQ(game.HeroHealth().CurrentHealth, 4);
+        game.WalkTo(8);
+        EXPECT_EQ(game.HeroHealth().CurrentHealth, 30);
+        EXPECT_THAT(game.Saved("PlayerData"), HasSubstr(R"("CurrentHealth":30)"));
+    }
+    TinyGame game({Flag(1, 8)}, {.SaveFolder = folder.Path()});
+    EXPECT_EQ(game.Feet().x, 8);
+    EXPECT_EQ(game.HeroHealth().CurrentHealth, 30);
 }
 
 TEST(Saves, APieceInFlightIsSavedNeitherAsPickedNorAsHeld)
