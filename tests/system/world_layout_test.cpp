@@ -186,5 +186,28 @@ TEST_F(WorldLayout, EveryLiftComesToEachOfItsStopsAndCarriesTheHeroBothWays)
     }
 }
 
+TEST_F(WorldLayout, WhoeverWalksOffTheGrottosNestLevelLandsWithinAJumpOfIt)
+{
+    // Units: two jumps climb four.
+    constexpr float Reach = 3.5f;
+
+    world.RunFor(1);
+    Character& hero = *world.The<LevelManager>().Player();
+    const auto nests = All<AnimalNest>();
+    const auto grotto = std::ranges::find(nests, "Grotto", [](const Ref<AnimalNest>& nest)
+                                          { return nest->GetComponentInParent<Room>()->Name(); });
+    ASSERT_NE(grotto, nests.end());
+    const Vector2 nest = PlaceOf(**grotto);
+    hero.RespawnAt(nest + Vector2{5, 0}, 1);
+    world.RunFor(0.5);
+    ASSERT_TRUE(hero.State().Grounded);
+
+    world.Player.Hold(Key::Right);
+    ASSERT_TRUE(world.RunUntil([&] { return !hero.State().Grounded; }, 3));
+    world.Player.Release(Key::Right);
+    ASSERT_TRUE(world.RunUntil([&] { return hero.State().Grounded; }, 5));
+    EXPECT_GT(hero.State().Position.y, nest.y - Reach) << "fell to " << hero.State().Position.y;
+}
+
 } // namespace
 } // namespace Verdalis
