@@ -3,6 +3,8 @@
 #include "game/animals/animal_egg_pickup.hpp"
 #include "game/animals/animal_nest.hpp"
 #include "game/player/base_purchasable.hpp"
+#include "game/player/base_upgrade.hpp"
+#include "game/player/chest.hpp"
 #include "game/rooms/elevator_moving_platform.hpp"
 #include "game/rooms/enemy_spawner.hpp"
 #include "game/rooms/waste_pickup.hpp"
@@ -207,6 +209,30 @@ TEST_F(WorldLayout, WhoeverWalksOffTheGrottosNestLevelLandsWithinAJumpOfIt)
     world.Player.Release(Key::Right);
     ASSERT_TRUE(world.RunUntil([&] { return hero.State().Grounded; }, 5));
     EXPECT_GT(hero.State().Position.y, nest.y - Reach) << "fell to " << hero.State().Position.y;
+}
+
+TEST_F(WorldLayout, EveryChestsUpgradeRisesIntoOpenAirWithinAJump)
+{
+    const MovementRules rules;
+    // Units: the top of the body at the height of a held jump.
+    const float reach = rules.Body.height + rules.Jump.Height;
+
+    world.RunFor(1);
+    const auto chests = All<Chest>();
+    ASSERT_EQ(chests.size(), 4u);
+    for (const Ref<Chest>& chest : chests)
+    {
+        chest->Interact();
+        world.RunFor(2 * Chest::ANIMATION_TIME);
+        const Rect upgrade = chest->GetComponentInChildren<BaseUpgrade>()->GetComponent<BoxCollider2D>()->WorldBox();
+        const Vector2 feet = PlaceOf(*chest);
+        EXPECT_GT(upgrade.y, feet.y + 1) << Where(*chest);
+        EXPECT_LT(upgrade.y, feet.y + reach) << Where(*chest);
+        // Nothing stands between the chest and what came out of it.
+        const Rect way{upgrade.x, feet.y + 0.1f, upgrade.width, upgrade.Max().y - feet.y - 0.1f};
+        for (const Ref<Collider2D>& ground : chest->GetComponentInParent<Room>()->Ground())
+            EXPECT_FALSE(ground->Overlaps(way)) << Where(*chest);
+    }
 }
 
 } // namespace
