@@ -9,8 +9,8 @@
 #include "game/rooms/enemy_spawner.hpp"
 #include "game/rooms/waste_pickup.hpp"
 #include "game/startup/constants.hpp"
-#include "kits/platformer/combat/damage_on_touch.hpp"
 #include "kits/platformer/characters/character.hpp"
+#include "kits/platformer/combat/damage_on_touch.hpp"
 #include "kits/platformer/level/checkpoint.hpp"
 #include "kits/platformer/level/level_manager.hpp"
 #include "kits/platformer/level/platform_call.hpp"
@@ -161,7 +161,8 @@ TEST_F(WorldLayout, EveryLiftComesToEachOfItsStopsAndCarriesTheHeroBothWays)
         {
             const Key towards = x > hero.State().Position.x ? Key::Right : Key::Left;
             world.Player.Hold(towards);
-            const bool there = world.RunUntil([&] { return std::abs(hero.State().Position.x - x) < 0.2f; }, LongestWalk);
+            const bool there =
+                world.RunUntil([&] { return std::abs(hero.State().Position.x - x) < 0.2f; }, LongestWalk);
             world.Player.Release(towards);
             return there;
         };
@@ -196,8 +197,8 @@ TEST_F(WorldLayout, WhoeverWalksOffTheGrottosNestLevelLandsWithinAJumpOfIt)
     world.RunFor(1);
     Character& hero = *world.The<LevelManager>().Player();
     const auto nests = All<AnimalNest>();
-    const auto grotto = std::ranges::find(nests, "Grotto", [](const Ref<AnimalNest>& nest)
-                                          { return nest->GetComponentInParent<Room>()->Name(); });
+    const auto grotto = std::ranges::find(
+        nests, "Grotto", [](const Ref<AnimalNest>& nest) { return nest->GetComponentInParent<Room>()->Name(); });
     ASSERT_NE(grotto, nests.end());
     const Vector2 nest = PlaceOf(**grotto);
     hero.RespawnAt(nest + Vector2{5, 0}, 1);

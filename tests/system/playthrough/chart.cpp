@@ -79,8 +79,8 @@ std::vector<Move> Chart::ListMoves(SpotId from) const
                                      other.Floor.x < own.Floor.Max().x && own.Floor.x < other.Floor.Max().x;
             for (const int side : {-1, 0, 1})
             {
-                const bool fits = side == 0 ? rise > 0 || isLevelDeck
-                                            : rise <= 0 && from == (side < 0 ? own.First : own.Last);
+                const bool fits =
+                    side == 0 ? rise > 0 || isLevelDeck : rise <= 0 && from == (side < 0 ? own.First : own.Last);
                 if (const auto to = fits ? LandingOn(other, from, side) : std::nullopt)
                     add(Gait::Leap, *to, rules.Walk.Speed, LeapSeconds + (other.Carrier ? BoardingSeconds : 0));
             }
