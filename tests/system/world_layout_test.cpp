@@ -3,11 +3,17 @@
 #include "game/animals/animal_egg_pickup.hpp"
 #include "game/animals/animal_nest.hpp"
 #include "game/player/base_purchasable.hpp"
+#include "game/player/base_upgrade.hpp"
+#include "game/player/chest.hpp"
+#include "game/rooms/elevator_moving_platform.hpp"
 #include "game/rooms/enemy_spawner.hpp"
 #include "game/rooms/waste_pickup.hpp"
 #include "game/startup/constants.hpp"
+#include "kits/platformer/characters/character.hpp"
 #include "kits/platformer/combat/damage_on_touch.hpp"
 #include "kits/platformer/level/checkpoint.hpp"
+#include "kits/platformer/level/level_manager.hpp"
+#include "kits/platformer/level/platform_call.hpp"
 #include "kits/platformer/level/room.hpp"
 #include "tests/system/game_world.hpp"
 
@@ -112,6 +118,122 @@ TEST_F(WorldLayout, EachKindOfLitterPaysForAllThatIsPricedInIt)
     EXPECT_EQ(balance.size(), 6u);
     for (const auto& [kind, left] : balance)
         EXPECT_GE(left, Spare) << NameOf(kind);
+}
+
+TEST_F(WorldLayout, EveryLiftComesToEachOfItsStopsAndCarriesTheHeroBothWays)
+{
+    // Seconds: the longest shaft takes about six.
+    constexpr double LongestTrip = 15;
+    constexpr double LongestWalk = 3;
+    constexpr float AtStop = 0.02f;
+    constexpr float LeverReach = 4;
+
+    world.RunFor(1);
+    Character& hero = *world.The<LevelManager>().Player();
+    const auto lifts = All<ElevatorMovingPlatform>();
+    ASSERT_EQ(lifts.size(), 4u);
+    for (const Ref<ElevatorMovingPlatform>& lift : lifts)
+    {
+        SCOPED_TRACE(Where(*lift));
+        // The path turns round at each stop, so the stops are read before the first trip.
+        const std::array<Vector2, 2> stops{lift->WorldPointOf(lift->Points.front()).XY(),
+                                           lift->WorldPointOf(lift->Points.back()).XY()};
+        std::array<Vector2, 2> levers{};
+        for (std::size_t stop = 0; stop < 2; ++stop)
+        {
+            std::optional<float> nearest;
+            for (const Ref<PlatformCall>& call : All<PlatformCall>())
+            {
+                const float distance = (PlaceOf(*call) - stops[stop]).Length();
+                if (call->Platform.Get() == lift.Get() && (!nearest || distance < *nearest))
+                    std::tie(nearest, levers[stop]) = std::pair(distance, PlaceOf(*call));
+            }
+            ASSERT_TRUE(nearest && *nearest < LeverReach) << "no lever at stop " << stop;
+        }
+
+        const auto isAt = [&](std::size_t stop) { return (PlaceOf(*lift) - stops[stop]).Length() < AtStop; };
+        const auto rides = [&]
+        {
+            const Vector2 way = hero.State().Position - PlaceOf(*lift);
+            return hero.State().Grounded && std::abs(way.y) < AtStop && std::abs(way.x) < 0.3f;
+        };
+        const auto walkTo = [&](float x)
+        {
+            const Key towards = x > hero.State().Position.x ? Key::Right : Key::Left;
+            world.Player.Hold(towards);
+            const bool there =
+                world.RunUntil([&] { return std::abs(hero.State().Position.x - x) < 0.2f; }, LongestWalk);
+            world.Player.Release(towards);
+            return there;
+        };
+
+        const auto walkOn = [&] { return walkTo(PlaceOf(*lift).x) && world.RunUntil(rides, LongestWalk); };
+
+        // Called to the far stop, boarded from the ground there as it arrives, and ridden back.
+        hero.RespawnAt(levers[1], 1);
+        EXPECT_TRUE(world.RunUntil([&] { return (PlaceOf(*lift) - stops[1]).Length() < 1; }, LongestTrip))
+            << "not called to its far stop";
+        EXPECT_TRUE(walkOn()) << "not boarded at its far stop";
+        EXPECT_TRUE(world.RunUntil([&] { return isAt(1); }, LongestTrip));
+        EXPECT_TRUE(world.RunUntil([&] { return isAt(0) && rides(); }, LongestTrip)) << "no ride to its first stop";
+
+        // Left and boarded again there, for the way back.
+        EXPECT_TRUE(walkTo(levers[0].x));
+        world.RunFor(0.5);
+        EXPECT_TRUE(walkOn()) << "not boarded at its first stop";
+        EXPECT_TRUE(world.RunUntil([&] { return isAt(1) && rides(); }, LongestTrip)) << "no ride to its far stop";
+
+        // Called back from the first stop.
+        hero.RespawnAt(levers[0], 1);
+        EXPECT_TRUE(world.RunUntil([&] { return isAt(0); }, LongestTrip)) << "not called to its first stop";
+    }
+}
+
+TEST_F(WorldLayout, WhoeverWalksOffTheGrottosNestLevelLandsWithinAJumpOfIt)
+{
+    // Units: two jumps climb four.
+    constexpr float Reach = 3.5f;
+
+    world.RunFor(1);
+    Character& hero = *world.The<LevelManager>().Player();
+    const auto nests = All<AnimalNest>();
+    const auto grotto = std::ranges::find(
+        nests, "Grotto", [](const Ref<AnimalNest>& nest) { return nest->GetComponentInParent<Room>()->Name(); });
+    ASSERT_NE(grotto, nests.end());
+    const Vector2 nest = PlaceOf(**grotto);
+    hero.RespawnAt(nest + Vector2{5, 0}, 1);
+    world.RunFor(0.5);
+    ASSERT_TRUE(hero.State().Grounded);
+
+    world.Player.Hold(Key::Right);
+    ASSERT_TRUE(world.RunUntil([&] { return !hero.State().Grounded; }, 3));
+    world.Player.Release(Key::Right);
+    ASSERT_TRUE(world.RunUntil([&] { return hero.State().Grounded; }, 5));
+    EXPECT_GT(hero.State().Position.y, nest.y - Reach) << "fell to " << hero.State().Position.y;
+}
+
+TEST_F(WorldLayout, EveryChestsUpgradeRisesIntoOpenAirWithinAJump)
+{
+    const MovementRules rules;
+    // Units: the top of the body at the height of a held jump.
+    const float reach = rules.Body.height + rules.Jump.Height;
+
+    world.RunFor(1);
+    const auto chests = All<Chest>();
+    ASSERT_EQ(chests.size(), 4u);
+    for (const Ref<Chest>& chest : chests)
+    {
+        chest->Interact();
+        world.RunFor(2 * Chest::ANIMATION_TIME);
+        const Rect upgrade = chest->GetComponentInChildren<BaseUpgrade>()->GetComponent<BoxCollider2D>()->WorldBox();
+        const Vector2 feet = PlaceOf(*chest);
+        EXPECT_GT(upgrade.y, feet.y + 1) << Where(*chest);
+        EXPECT_LT(upgrade.y, feet.y + reach) << Where(*chest);
+        // Nothing stands between the chest and what came out of it.
+        const Rect way{upgrade.x, feet.y + 0.1f, upgrade.width, upgrade.Max().y - feet.y - 0.1f};
+        for (const Ref<Collider2D>& ground : chest->GetComponentInParent<Room>()->Ground())
+            EXPECT_FALSE(ground->Overlaps(way)) << Where(*chest);
+    }
 }
 
 } // namespace

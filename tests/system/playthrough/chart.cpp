@@ -74,10 +74,13 @@ std::vector<Move> Chart::ListMoves(SpotId from) const
         else if (CanCall(survey, own, other) && rise > -DeepestDrop &&
                  rise < HeightPerJump * static_cast<float>(rules.NumberOfJumps))
         {
-            // Only a higher stretch can be reached from the middle of this one.
+            // Only a higher stretch can be reached from the middle of this one, or a deck that stops level with it.
+            const bool isLevelDeck = other.Carrier && std::abs(rise) < StandingTolerance &&
+                                     other.Floor.x < own.Floor.Max().x && own.Floor.x < other.Floor.Max().x;
             for (const int side : {-1, 0, 1})
             {
-                const bool fits = side == 0 ? rise > 0 : rise <= 0 && from == (side < 0 ? own.First : own.Last);
+                const bool fits =
+                    side == 0 ? rise > 0 || isLevelDeck : rise <= 0 && from == (side < 0 ? own.First : own.Last);
                 if (const auto to = fits ? LandingOn(other, from, side) : std::nullopt)
                     add(Gait::Leap, *to, rules.Walk.Speed, LeapSeconds + (other.Carrier ? BoardingSeconds : 0));
             }

@@ -74,18 +74,41 @@ bool MovingPlatform::CarriesPlayer() const
 
 void MovingPlatform::WatchForRider()
 {
-    if (!CarriesPlayer())
+    const bool carries = CarriesPlayer();
+    if (!carries)
     {
         ridden = 0;
-        riderWasServed = false;
+        // A rider who leaves the deck for a moment on the way, as a fast one may, still rides along.
+        if (!authorized)
+            boardedAt.reset();
         return;
     }
 
-    // Whoever has ridden along must not be taken straight back.
-    riderWasServed = riderWasServed || authorized;
+    const Vector2 here = GetTransform().Position().XY();
+    if (!boardedAt)
+        boardedAt = here;
+    if (authorized)
+    {
+        ridden = 0;
+        return;
+    }
+
+    // Whoever has ridden along must not be taken straight back; one who stepped on as it came in has not.
+    const bool riderWasServed = (here - *boardedAt).Length() > PathLength() / 2;
     ridden += GetClock().DeltaTime();
     if (!riderWasServed && ridden >= BoardingTime)
+    {
+        boardedAt = here;
         AuthorizeMovement();
+    }
+}
+
+float MovingPlatform::PathLength() const
+{
+    float length = 0;
+    for (std::size_t point = 1; point < Points.size(); ++point)
+        length += (Points[point] - Points[point - 1]).Length();
+    return length;
 }
 
 void MovingPlatform::Describe(Type<MovingPlatform>& type)

@@ -5,6 +5,8 @@
 #include "kits/tools/feedback.hpp"
 #include "kits/tools/path_movement.hpp"
 
+#include <optional>
+
 namespace Vessa
 {
 class BoxCollider2D;
@@ -43,12 +45,15 @@ protected:
 private:
     bool CarriesPlayer() const;
     void WatchForRider();
+    /// Units along its points, from the first to the last.
+    float PathLength() const;
 
     Ref<BoxCollider2D> box;
     bool authorized = false;
-    /// Seconds that the player has stood on it.
+    /// Seconds that the player has stood on it while it stood still.
     float ridden = 0;
-    bool riderWasServed = false;
+    /// Where it was when the player came aboard, or set out with him.
+    std::optional<Vector2> boardedAt;
 };
 
 } // namespace Kits
