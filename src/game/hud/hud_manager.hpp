@@ -1,4 +1,5 @@
-// Sizes the player's health bar, which grows longer with each level of maximum health.
+// Sizes the player's health bar, which grows longer with each level of maximum health, and tells the camera how deep a
+// band of the screen's top the HUD covers, so that it frames the play below it.
 #pragma once
 
 #include "game/verdalis.hpp"
@@ -6,6 +7,7 @@
 
 namespace Kits
 {
+class CameraRig;
 class Health;
 class ProgressBar;
 } // namespace Kits
@@ -22,7 +24,14 @@ public:
     /// Once for every level gained.
     void UpdatePlayerMaxHP(const Health& health);
 
+    /// What stays over the top of the play: the lowest of them sets the band.
+    std::vector<Ref<Vessa::RectTransform>> Covers;
+
+    /// Of the screen's height.
+    float CoveredShare() const;
+
     void OnCreate() override;
+    void OnLateTick() override;
 
     static void Describe(Type<HUDManager>& type);
 
