@@ -1,0 +1,214 @@
+// What the HUD leaves to be seen, in every room of the shipped world and at each screen shape that matters. The camera
+// rig frames a stand-in for the hero at each place where he can stand, facing either way, as it would frame him there;
+// nothing that he could collect, read, talk to or land on from there lies under the HUD's parts. Of a tall thing, such
+// as a nest, only its lower part counts.
+#include "engine/graphics/camera.hpp"
+#include "engine/graphics/screen_capture.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "engine/widgets/text_mesh.hpp"
+#include "game/hud/hud_manager.hpp"
+#include "game/player/base_upgrade.hpp"
+#include "game/quests/npc_controller.hpp"
+#include "game/rooms/base_interactable.hpp"
+#include "game/startup/constants.hpp"
+#include "kits/inventory/item_picker.hpp"
+#include "kits/platformer/level/checkpoint.hpp"
+#include "kits/platformer/level/room.hpp"
+#include "kits/tools/camera_rig.hpp"
+#include "tests/system/game_world.hpp"
+#include "tests/system/playthrough/survey.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Verdalis
+{
+namespace
+{
+
+struct StandIn : Component, CameraSubject
+{
+    CameraFocus Pose;
+    CameraFocus Focus() const override { return Pose; }
+};
+
+struct Thing
+{
+    std::string Name;
+    Rect Box;
+};
+
+constexpr Vector2 Shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}};
+
+class HudView : public testing::Test
+{
+protected:
+    void Open(Vector2 screen)
+    {
+        world.emplace();
+        world->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        world->Scenes().LoadNow(std::string(Constants::Scenes::GAME_SCENE));
+        world->RunFor(1);
+        rig = CameraRig::Instance(*world);
+        hud = world->Scenes().FindComponents<HUDManager>().front();
+    }
+
+    /// Snaps the rig onto a stand-in at those feet, inside that room.
+    Rect FrameAt(const Room& room, Vector2 feet, int facing)
+    {
+        if (!standIn)
+            standIn = world->Named("Camera").AddComponent<StandIn>();
+        standIn->Pose = {.Position = feet, .Facing = facing, .Grounded = true};
+        rig->Follow(standIn);
+        rig->Confine(room.WorldArea());
+        rig->Snap();
+        world->RunFrames();
+        return rig->GetComponent<Camera>()->ViewRect();
+    }
+
+    /// Where the HUD's parts lie in the world, for that view.
+    std::vector<Thing> Covered(const Rect& view) const
+    {
+        const Vector2 screen = world->ScreenSize();
+        std::vector<Thing> parts;
+        for (const Ref<RectTransform>& part : hud->Covers)
+        {
+            const auto corners = part->WorldCorners();
+            const auto toWorld = [&](Vector3 pixel) {
+                return Vector2{view.x + pixel.x / screen.x * view.width, view.y + pixel.y / screen.y * view.height};
+            };
+            const Vector2 low = toWorld(corners[0]);
+            const Vector2 high = toWorld(corners[2]);
+            parts.push_back({part->GetObject().Name(), {low.x, low.y, high.x - low.x, high.y - low.y}});
+        }
+        return parts;
+    }
+
+    /// All that is drawn of it.
+    static std::optional<Rect> Drawn(const SceneObject& object)
+    {
+        std::optional<Bounds> box;
+        for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>())
+        {
+            if (box)
+                box->Encapsulate(renderer->WorldBounds());
+            else
+                box = renderer->WorldBounds();
+        }
+        if (!box)
+            return std::nullopt;
+        return Rect::Around(box->Center.XY(), box->Size.XY());
+    }
+
+    /// What can be collected, read, talked to or used, and the tops of what can be stood on.
+    std::vector<Thing> ThingsIn(const Room& room) const
+    {
+        std::vector<Thing> things;
+        const auto add = [&](const Component& thing)
+        {
+            if (const std::optional<Rect> box = Drawn(thing.GetObject()); box && room.WorldArea().Overlaps(*box))
+                things.push_back({thing.GetObject().Path(), *box});
+        };
+        for (const auto& picker : world->Scenes().FindComponents<ItemPicker>())
+            add(*picker);
+        for (const auto& interactable : world->Scenes().FindComponents<BaseInteractable>())
+            add(*interactable);
+        for (const auto& person : world->Scenes().FindComponents<NPCController>())
+            add(*person);
+        for (const auto& upgrade : world->Scenes().FindComponents<BaseUpgrade>())
+            add(*upgrade);
+        for (const auto& text : world->Scenes().FindComponents<TextMesh>())
+        {
+            const Bounds bounds = text->WorldBounds();
+            const Rect box = Rect::Around(bounds.Center.XY(), bounds.Size.XY());
+            if (room.WorldArea().Overlaps(box))
+                things.push_back({text->GetObject().Path(), box});
+        }
+        return things;
+    }
+
+    std::optional<Testing::GameWorld> world;
+    Ref<CameraRig> rig;
+    Ref<HUDManager> hud;
+    Ref<StandIn> standIn;
+};
+
+TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
+{
+    // A thing counts as within reach when its foot is no higher above his feet than he can jump, and it is in the view.
+    constexpr float Reach = 2.45f;
+    // Of something as tall as a nest or a container, what must show from below: enough to see what it is.
+    constexpr float ShownOfTall = 1.2f;
+    // The top of a floor, as a thin strip.
+    constexpr float TopStrip = 0.15f;
+
+    for (const Vector2 screen : Shapes)
+    {
+        Open(screen);
+        const Playthrough::Survey land(*LevelManager::Instance(*world));
+        int framed = 0;
+        for (const Ref<Room>& room : world->Scenes().FindComponents<Room>())
+        {
+            const Rect area = room->WorldArea();
+            std::vector<Thing> things = ThingsIn(*room);
+            for (const Playthrough::Stretch& stretch : land.Stretches())
+                if (!stretch.Carrier && area.Overlaps(stretch.Floor))
+                    things.push_back(
+                        {fmt::format("a floor at {}, {}", stretch.Floor.x, stretch.Floor.Max().y),
+                         {stretch.Floor.x, stretch.Floor.Max().y - TopStrip, stretch.Floor.width, TopStrip}});
+
+            for (const Playthrough::Spot& spot : land.Spots())
+            {
+                if (!area.Contains(spot.Feet + Vector2{0, 0.5f}))
+                    continue;
+                for (const int facing : {1, -1})
+                {
+                    const Rect view = FrameAt(*room, spot.Feet, facing);
+                    ++framed;
+                    for (const Thing& part : Covered(view))
+                        for (const Thing& thing : things)
+                        {
+                            const bool inReach = thing.Box.y <= spot.Feet.y + Reach && view.Overlaps(thing.Box);
+                            const Rect foot{thing.Box.x, thing.Box.y, thing.Box.width,
+                                            std::min(thing.Box.height, ShownOfTall)};
+                            EXPECT_FALSE(inReach && part.Box.Overlaps(foot))
+                                << thing.Name << " (" << thing.Box.y << " to " << thing.Box.Max().y << ") lies under "
+                                << part.Name << " at " << screen.x << "x" << screen.y << ", seen from " << spot.Feet.x
+                                << ", " << spot.Feet.y << " in " << room->GetObject().Name();
+                        }
+                }
+            }
+        }
+        EXPECT_GT(framed, 500) << screen.x;
+    }
+}
+
+// Pictures of every room, taken where the hero enters it, at each shape, for looking at after a change:
+//   system_tests --gtest_also_run_disabled_tests --gtest_filter='HudView.DISABLED_*'
+// with ROOM_PICTURES set to the folder that is to take them.
+TEST_F(HudView, DISABLED_PicturesOfEveryRoom)
+{
+    const char* folder = std::getenv("ROOM_PICTURES");
+    ASSERT_TRUE(folder) << "ROOM_PICTURES names no folder";
+    std::filesystem::create_directories(folder);
+    for (const Vector2 screen : Shapes)
+    {
+        Open(screen);
+        const Ref<LevelManager> level = LevelManager::Instance(*world);
+        int number = 0;
+        for (const Ref<Checkpoint>& flag : world->Scenes().FindComponents<Checkpoint>())
+        {
+            flag->SpawnPlayer(*level->Player());
+            world->RunFor(1.5);
+            ScreenCapture::SavePng(*world, fmt::format("{}/{}_{}_{}x{}.png", folder,
+                                                       flag->GetComponentInParent<Room>()->GetObject().Name(), ++number,
+                                                       screen.x, screen.y));
+        }
+    }
+}
+
+} // namespace
+} // namespace Verdalis
