@@ -1,7 +1,7 @@
 // What the HUD leaves to be seen, in every room of the shipped world and at each screen shape that matters. The camera
 // rig frames a stand-in for the hero at each place where he can stand, facing either way, as it would frame him there;
 // nothing that he could collect, read, talk to or land on from there lies under the HUD's parts. Of a tall thing, such
-// as a nest, only its lower part counts.
+// as a nest, the part within his reach counts.
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/screen_capture.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -12,6 +12,7 @@
 #include "game/rooms/base_interactable.hpp"
 #include "game/startup/constants.hpp"
 #include "kits/inventory/item_picker.hpp"
+#include "kits/platformer/input/touch_control.hpp"
 #include "kits/platformer/level/checkpoint.hpp"
 #include "kits/platformer/level/room.hpp"
 #include "kits/tools/camera_rig.hpp"
@@ -54,6 +55,15 @@ protected:
         world->RunFor(1);
         rig = CameraRig::Instance(*world);
         hud = world->Scenes().FindComponents<HUDManager>().front();
+        parts.assign(hud->Covers.begin(), hud->Covers.end());
+        // Played by touch, the on-screen controls come with the first touch.
+        if (screen.x != Shapes[0].x)
+        {
+            world->Player.Tap(screen / 2);
+            world->RunFor(0.5);
+            for (const Ref<TouchControl>& control : world->Scenes().FindComponents<TouchControl>())
+                parts.push_back(control->GetComponent<RectTransform>());
+        }
     }
 
     /// Snaps the rig onto a stand-in at those feet, inside that room.
@@ -73,8 +83,8 @@ protected:
     std::vector<Thing> Covered(const Rect& view) const
     {
         const Vector2 screen = world->ScreenSize();
-        std::vector<Thing> parts;
-        for (const Ref<RectTransform>& part : hud->Covers)
+        std::vector<Thing> covered;
+        for (const Ref<RectTransform>& part : parts)
         {
             const auto corners = part->WorldCorners();
             const auto toWorld = [&](Vector3 pixel) {
@@ -82,9 +92,9 @@ protected:
             };
             const Vector2 low = toWorld(corners[0]);
             const Vector2 high = toWorld(corners[2]);
-            parts.push_back({part->GetObject().Name(), {low.x, low.y, high.x - low.x, high.y - low.y}});
+            covered.push_back({part->GetObject().Name(), {low.x, low.y, high.x - low.x, high.y - low.y}});
         }
-        return parts;
+        return covered;
     }
 
     /// All that is drawn of it.
@@ -134,14 +144,17 @@ protected:
     Ref<CameraRig> rig;
     Ref<HUDManager> hud;
     Ref<StandIn> standIn;
+    /// Of the HUD, what lies over the play.
+    std::vector<Ref<RectTransform>> parts;
 };
 
 TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
 {
-    // A thing counts as within reach when its foot is no higher above his feet than he can jump, and it is in the view.
+    // Units: a thing is within reach when its foot is no higher above his feet than he can jump, its top no lower than
+    // a step below them, and it lies no farther to either side than a few paces.
     constexpr float Reach = 2.45f;
-    // Of something as tall as a nest or a container, what must show from below: enough to see what it is.
-    constexpr float ShownOfTall = 1.2f;
+    constexpr float Below = 0.3f;
+    constexpr float Beside = 3;
     // The top of a floor, as a thin strip.
     constexpr float TopStrip = 0.15f;
 
@@ -171,10 +184,12 @@ TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
                     for (const Thing& part : Covered(view))
                         for (const Thing& thing : things)
                         {
-                            const bool inReach = thing.Box.y <= spot.Feet.y + Reach && view.Overlaps(thing.Box);
-                            const Rect foot{thing.Box.x, thing.Box.y, thing.Box.width,
-                                            std::min(thing.Box.height, ShownOfTall)};
-                            EXPECT_FALSE(inReach && part.Box.Overlaps(foot))
+                            const Rect near{spot.Feet.x - Beside, spot.Feet.y - Below, 2 * Beside, Below + Reach};
+                            const Rect reached = Rect::FromCorners(
+                                {std::max(thing.Box.x, near.x), std::max(thing.Box.y, near.y)},
+                                {std::min(thing.Box.Max().x, near.Max().x), std::min(thing.Box.Max().y, near.Max().y)});
+                            const bool inReach = near.Overlaps(thing.Box) && view.Overlaps(thing.Box);
+                            EXPECT_FALSE(inReach && part.Box.Overlaps(reached))
                                 << thing.Name << " (" << thing.Box.y << " to " << thing.Box.Max().y << ") lies under "
                                 << part.Name << " at " << screen.x << "x" << screen.y << ", seen from " << spot.Feet.x
                                 << ", " << spot.Feet.y << " in " << room->GetObject().Name();

@@ -32,11 +32,24 @@ float HUDManager::CoveredShare() const
     return screenHeight > 0 ? Clamp01(1 - lowest / screenHeight) : 0;
 }
 
+float HUDManager::CoveredShareBelow() const
+{
+    const float screenHeight = GetWorld().ScreenSize().y;
+    float highest = 0;
+    for (const Ref<Vessa::RectTransform>& cover : CoversBelow)
+        if (cover && cover->GetObject().ActiveInHierarchy())
+            highest = std::max(highest, cover->WorldCorners()[2].y);
+    return screenHeight > 0 ? Clamp01(highest / screenHeight) : 0;
+}
+
 void HUDManager::OnLateTick()
 {
     // The rig steers after this, within the same frame.
     if (const Ref<CameraRig> rig = CameraRig::Instance(GetWorld()))
+    {
         rig->CoveredAbove = CoveredShare();
+        rig->CoveredBelow = CoveredShareBelow();
+    }
 }
 
 void HUDManager::UpdatePlayerMaxHP(const Health& health)
@@ -50,7 +63,7 @@ void HUDManager::UpdatePlayerMaxHP(const Health& health)
 
 void HUDManager::Describe(Type<HUDManager>& type)
 {
-    type.Base<CoreBaseBehaviour>().Field("Covers", &HUDManager::Covers);
+    type.Base<CoreBaseBehaviour>().Field("Covers", &HUDManager::Covers).Field("CoversBelow", &HUDManager::CoversBelow);
 }
 
 } // namespace Verdalis

@@ -30,8 +30,10 @@ constexpr float FallThatHalvesSlide = 12;
 constexpr float SubjectHeight = 1.0f;
 constexpr float SubjectHalfWidth = 0.4f;
 constexpr float SightMargin = 0.25f;
-/// The band over the view never takes more than this share of it.
-constexpr float MostCovered = 0.5f;
+/// Units below the ground that show above the band over the bottom of the view, when it frames by its ground line.
+constexpr float ClearBelowGround = 1;
+/// Either band over the view never takes more than this share of it.
+constexpr float MostCovered = 0.4f;
 
 /// Per second; and radians a second, different each way so that the jolt does not trace a line.
 constexpr float ShakeDecay = 11;
@@ -158,7 +160,9 @@ float CameraRig::HeightAboveGround() const
 {
     const float half = OrthographicSize();
     const float covered = Covered();
-    return GroundLine ? half - std::max((2 * half - covered) * *GroundLine, LeastDepth) : Height + covered / 2;
+    if (!GroundLine)
+        return Height + covered / 2;
+    return half - std::max({(2 * half - covered) * *GroundLine, LeastDepth, CoveredUnder() + ClearBelowGround});
 }
 
 float CameraRig::Covered() const
@@ -166,10 +170,16 @@ float CameraRig::Covered() const
     return 2 * OrthographicSize() * std::clamp(CoveredAbove, 0.0f, MostCovered);
 }
 
+float CameraRig::CoveredUnder() const
+{
+    return 2 * OrthographicSize() * std::clamp(CoveredBelow, 0.0f, MostCovered);
+}
+
 Rect CameraRig::OpenView(Vector2 center) const
 {
     const Vector2 view = Lens().ViewSize();
-    return {center.x - view.x / 2, center.y - view.y / 2, view.x, view.y - Covered()};
+    const float under = CoveredUnder();
+    return {center.x - view.x / 2, center.y - view.y / 2 + under, view.x, view.y - Covered() - under};
 }
 
 Vector2 CameraRig::InSight(Vector2 point) const
@@ -207,11 +217,11 @@ Vector2 CameraRig::Confined(Vector2 point) const
 {
     if (!confines)
         return point;
-    // The band over the top of the view may hang above the confines.
+    // The bands over the view may hang beyond the confines.
     const Vector2 view = Lens().ViewSize();
-    const float covered = Covered();
+    const float shift = (Covered() - CoveredUnder()) / 2;
     return {ConfinedAlong(point.x, view.x, confines->x, confines->width),
-            ConfinedAlong(point.y - covered / 2, view.y - covered, confines->y, confines->height) + covered / 2};
+            ConfinedAlong(point.y - shift, view.y - Covered() - CoveredUnder(), confines->y, confines->height) + shift};
 }
 
 Vector2 CameraRig::NextJolt(float seconds)
@@ -232,6 +242,7 @@ void CameraRig::Describe(Type<CameraRig>& type)
         .Field("GroundLine", &CameraRig::GroundLine)
         .Field("LeastDepth", &CameraRig::LeastDepth)
         .Field("CoveredAbove", &CameraRig::CoveredAbove)
+        .Field("CoveredBelow", &CameraRig::CoveredBelow)
         .Field("SmoothTime", &CameraRig::SmoothTime)
         .Field("SlideTime", &CameraRig::SlideTime);
 }

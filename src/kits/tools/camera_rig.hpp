@@ -26,9 +26,11 @@ public:
     /// so long as that shows at least LeastDepth units.
     std::optional<float> GroundLine;
     float LeastDepth = 2.3f;
-    /// The share of the view's height, along its top, that is covered by what is drawn over it. Framing and confines
-    /// treat the view as ending below that band, which may hang over the top of the confines.
+    /// The shares of the view's height, along its top and its bottom, that are covered by what is drawn over it.
+    /// Framing and confines treat the view as ending inside those bands, which may hang beyond the confines. The
+    /// subject is kept clear of them.
     float CoveredAbove = 0;
+    float CoveredBelow = 0;
     /// Seconds in which it covers most of the way to where it should be.
     float SmoothTime = 0.22f;
     /// Seconds from one confine to the next.
@@ -63,6 +65,7 @@ private:
     float HeightAboveGround() const;
     /// In units.
     float Covered() const;
+    float CoveredUnder() const;
     /// The part of the view that shows the world, for a view whose centre lies there.
     Rect OpenView(Vector2 center) const;
     /// Moved as little as it takes to show the whole subject, with a margin, in the open view.

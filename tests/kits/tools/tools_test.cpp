@@ -187,9 +187,11 @@ TEST_F(Rig, FramesThePlayBelowACoveredBandWhichMayHangOverTheConfines)
 
 TEST_F(Rig, KeepsItsSubjectInTheOpenViewWhenItLeavesTheConfines)
 {
-    // Out of a side, and up through the top on a lift.
-    const std::pair<Vector2, Vector2> runs[] = {{{-3, 0}, {6, 0}}, {{3, 0}, {-6, 0}}, {{0, -3}, {0, 4}}};
+    // Out of a side, up through the top on a lift, and down through the bottom.
+    const std::pair<Vector2, Vector2> runs[] = {
+        {{-3, 0}, {6, 0}}, {{3, 0}, {-6, 0}}, {{0, -3}, {0, 4}}, {{0, 2}, {0, -4}}};
     rig.CoveredAbove = 0.2f;
+    rig.CoveredBelow = 0.15f;
     for (const auto& [start, velocity] : runs)
     {
         rig.Confine({-6, -4, 12, 8});
@@ -201,7 +203,7 @@ TEST_F(Rig, KeepsItsSubjectInTheOpenViewWhenItLeavesTheConfines)
             puppet.Pose.Position += velocity / 60;
             world.RunFrames();
             const Rect view = camera.ViewRect();
-            const Rect open{view.x, view.y, view.width, view.height * 0.8f};
+            const Rect open{view.x, view.y + view.height * 0.15f, view.width, view.height * 0.65f};
             ASSERT_TRUE(open.Contains(puppet.Pose.Position) && open.Contains(puppet.Pose.Position + Vector2{0, 1}))
                 << velocity.x << ", " << velocity.y << " at frame " << frame;
         }
