@@ -10,6 +10,7 @@
 #include "game/player/base_upgrade.hpp"
 #include "game/quests/npc_controller.hpp"
 #include "game/rooms/base_interactable.hpp"
+#include "game/rooms/elevator_moving_platform.hpp"
 #include "game/startup/constants.hpp"
 #include "kits/inventory/item_picker.hpp"
 #include "kits/platformer/input/touch_control.hpp"
@@ -77,6 +78,14 @@ protected:
         rig->Snap();
         world->RunFrames();
         return rig->GetComponent<Camera>()->ViewRect();
+    }
+
+    bool InOpenView(const Rect& box) const
+    {
+        const Rect view = rig->GetComponent<Camera>()->ViewRect();
+        const Rect open{view.x, view.y + view.height * rig->CoveredBelow, view.width,
+                        view.height * (1 - rig->CoveredAbove - rig->CoveredBelow)};
+        return open.Contains(box.Min()) && open.Contains(box.Max());
     }
 
     /// Where the HUD's parts lie in the world, for that view.
@@ -198,6 +207,80 @@ TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
             }
         }
         EXPECT_GT(framed, 500) << screen.x;
+    }
+}
+
+TEST_F(HudView, TheHeroStaysInTheOpenViewWhileHeWalksOutOfARoom)
+{
+    // Units: how near a side of its room a flag must stand for its room's exit on that side to be tried.
+    constexpr float NearASide = 5;
+    constexpr double MostSeconds = 3;
+
+    for (const Vector2 screen : Shapes)
+    {
+        Open(screen);
+        const Ref<LevelManager> level = LevelManager::Instance(*world);
+        const Ref<Character> hero = level->Player();
+        int exits = 0;
+        for (const Ref<Checkpoint>& flag : world->Scenes().FindComponents<Checkpoint>())
+        {
+            const Ref<Room> room = flag->GetComponentInParent<Room>();
+            const Rect area = room->WorldArea();
+            const float x = flag->GetTransform().Position().x;
+            const int side = x - area.x < NearASide ? -1 : area.Max().x - x < NearASide ? 1 : 0;
+            if (side == 0)
+                continue;
+
+            flag->SpawnPlayer(*hero);
+            world->RunFor(0.5);
+            const Key walk = side < 0 ? Key::Left : Key::Right;
+            world->Player.Hold(walk);
+            double left = MostSeconds;
+            bool leftTheRoom = false;
+            for (; left > 0 && !hero->IsDead(); left -= 1.0 / 60)
+            {
+                world->RunFrames();
+                leftTheRoom = leftTheRoom || level->CurrentRoom() != room;
+                ASSERT_TRUE(InOpenView(hero->Box()))
+                    << "out of the picture at " << screen.x << "x" << screen.y << " while leaving "
+                    << room->GetObject().Name() << " on its " << (side < 0 ? "left" : "right");
+                // Until the slide to the next room is over.
+                if (leftTheRoom)
+                    left = std::min(left, 0.7);
+            }
+            world->Player.Release(walk);
+            exits += leftTheRoom ? 1 : 0;
+        }
+        EXPECT_GE(exits, 8) << screen.x;
+    }
+}
+
+TEST_F(HudView, TheHeroStaysInTheOpenViewOnEveryLiftBothWays)
+{
+    constexpr double MostSeconds = 20;
+    for (const Vector2 screen : Shapes)
+    {
+        Open(screen);
+        const Ref<Character> hero = LevelManager::Instance(*world)->Player();
+        const auto lifts = world->Scenes().FindComponents<ElevatorMovingPlatform>();
+        ASSERT_GE(lifts.size(), 3u);
+        for (const Ref<ElevatorMovingPlatform>& lift : lifts)
+        {
+            hero->RespawnAt(Playthrough::Survey::DeckOf(*lift), 1);
+            world->RunFor(0.5);
+            for (const char* way : {"there", "back"})
+            {
+                lift->AuthorizeMovement();
+                world->RunFor(0.2);
+                for (double left = MostSeconds; left > 0 && !lift->EndReached(); left -= 1.0 / 60)
+                {
+                    world->RunFrames();
+                    ASSERT_TRUE(InOpenView(hero->Box())) << "out of the picture at " << screen.x << "x" << screen.y
+                                                         << " on " << lift->GetObject().Path() << " on the way " << way;
+                }
+                world->RunFor(0.5);
+            }
+        }
     }
 }
 
