@@ -284,7 +284,7 @@ TEST_F(HudView, TheHeroStaysInTheOpenViewOnEveryLiftBothWays)
     }
 }
 
-// Pictures of every room, taken where the hero enters it, at each shape, for looking at after a change:
+// Pictures of every room at each of its flags, and of the bag, at each shape, for looking at after a change:
 //   system_tests --gtest_also_run_disabled_tests --gtest_filter='HudView.DISABLED_*'
 // with ROOM_PICTURES set to the folder that is to take them.
 TEST_F(HudView, DISABLED_PicturesOfEveryRoom)
@@ -305,6 +305,10 @@ TEST_F(HudView, DISABLED_PicturesOfEveryRoom)
                                                        flag->GetComponentInParent<Room>()->GetObject().Name(), ++number,
                                                        screen.x, screen.y));
         }
+        // And the bag, with its buttons.
+        world->Player.Press(Key::I);
+        world->RunFor(1);
+        ScreenCapture::SavePng(*world, fmt::format("{}/Bag_{}x{}.png", folder, screen.x, screen.y));
     }
 }
 
