@@ -122,13 +122,13 @@ protected:
         return Rect::Around(box->Center.XY(), box->Size.XY());
     }
 
-    /// What can be collected, read, talked to or used, and the tops of what can be stood on.
-    std::vector<Thing> ThingsIn(const Room& room) const
+    /// What can be collected, read, talked to or used, in any room: the view may show a neighbour.
+    std::vector<Thing> Things() const
     {
         std::vector<Thing> things;
         const auto add = [&](const Component& thing)
         {
-            if (const std::optional<Rect> box = Drawn(thing.GetObject()); box && room.WorldArea().Overlaps(*box))
+            if (const std::optional<Rect> box = Drawn(thing.GetObject()))
                 things.push_back({thing.GetObject().Path(), *box});
         };
         for (const auto& picker : world->Scenes().FindComponents<ItemPicker>())
@@ -143,8 +143,7 @@ protected:
         {
             const Bounds bounds = text->WorldBounds();
             const Rect box = Rect::Around(bounds.Center.XY(), bounds.Size.XY());
-            if (room.WorldArea().Overlaps(box))
-                things.push_back({text->GetObject().Path(), box});
+            things.push_back({text->GetObject().Path(), box});
         }
         return things;
     }
@@ -172,15 +171,14 @@ TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
         Open(screen);
         const Playthrough::Survey land(*LevelManager::Instance(*world));
         int framed = 0;
+        std::vector<Thing> things = Things();
+        for (const Playthrough::Stretch& stretch : land.Stretches())
+            if (!stretch.Carrier)
+                things.push_back({fmt::format("a floor at {}, {}", stretch.Floor.x, stretch.Floor.Max().y),
+                                  {stretch.Floor.x, stretch.Floor.Max().y - TopStrip, stretch.Floor.width, TopStrip}});
         for (const Ref<Room>& room : world->Scenes().FindComponents<Room>())
         {
             const Rect area = room->WorldArea();
-            std::vector<Thing> things = ThingsIn(*room);
-            for (const Playthrough::Stretch& stretch : land.Stretches())
-                if (!stretch.Carrier && area.Overlaps(stretch.Floor))
-                    things.push_back(
-                        {fmt::format("a floor at {}, {}", stretch.Floor.x, stretch.Floor.Max().y),
-                         {stretch.Floor.x, stretch.Floor.Max().y - TopStrip, stretch.Floor.width, TopStrip}});
 
             for (const Playthrough::Spot& spot : land.Spots())
             {
@@ -284,7 +282,8 @@ TEST_F(HudView, TheHeroStaysInTheOpenViewOnEveryLiftBothWays)
     }
 }
 
-// Pictures of every room at each of its flags, and of the bag, at each shape, for looking at after a change:
+// Pictures of every room at each of its flags and at its highest place to stand, and of the bag, at each shape, for
+// looking at after a change:
 //   system_tests --gtest_also_run_disabled_tests --gtest_filter='HudView.DISABLED_*'
 // with ROOM_PICTURES set to the folder that is to take them.
 TEST_F(HudView, DISABLED_PicturesOfEveryRoom)
@@ -304,6 +303,21 @@ TEST_F(HudView, DISABLED_PicturesOfEveryRoom)
             ScreenCapture::SavePng(*world, fmt::format("{}/{}_{}_{}x{}.png", folder,
                                                        flag->GetComponentInParent<Room>()->GetObject().Name(), ++number,
                                                        screen.x, screen.y));
+        }
+        // At the highest place to stand in each room, under its top.
+        const Playthrough::Survey land(*level);
+        for (const Ref<Room>& room : world->Scenes().FindComponents<Room>())
+        {
+            std::optional<Vector2> highest;
+            for (const Playthrough::Spot& spot : land.Spots())
+                if (room->WorldArea().Contains(spot.Feet + Vector2{0, 0.5f}) && (!highest || spot.Feet.y > highest->y))
+                    highest = spot.Feet;
+            if (!highest)
+                continue;
+            level->Player()->RespawnAt(*highest, 1);
+            world->RunFor(1.5);
+            ScreenCapture::SavePng(
+                *world, fmt::format("{}/{}_top_{}x{}.png", folder, room->GetObject().Name(), screen.x, screen.y));
         }
         // And the bag, with its buttons.
         world->Player.Press(Key::I);

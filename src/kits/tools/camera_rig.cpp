@@ -217,11 +217,15 @@ Vector2 CameraRig::Confined(Vector2 point) const
 {
     if (!confines)
         return point;
-    // The bands over the view may hang beyond the confines.
+    // The bands over the view may hang beyond the confines, and so may the headroom over the subject's ground.
     const Vector2 view = Lens().ViewSize();
     const float shift = (Covered() - CoveredUnder()) / 2;
+    float top = confines->Max().y;
+    if (subject && following && Headroom > 0)
+        top = std::max(top, groundLevel + Headroom + SightMargin);
     return {ConfinedAlong(point.x, view.x, confines->x, confines->width),
-            ConfinedAlong(point.y - shift, view.y - Covered() - CoveredUnder(), confines->y, confines->height) + shift};
+            ConfinedAlong(point.y - shift, view.y - Covered() - CoveredUnder(), confines->y, top - confines->y) +
+                shift};
 }
 
 Vector2 CameraRig::NextJolt(float seconds)
@@ -243,6 +247,7 @@ void CameraRig::Describe(Type<CameraRig>& type)
         .Field("LeastDepth", &CameraRig::LeastDepth)
         .Field("CoveredAbove", &CameraRig::CoveredAbove)
         .Field("CoveredBelow", &CameraRig::CoveredBelow)
+        .Field("Headroom", &CameraRig::Headroom)
         .Field("SmoothTime", &CameraRig::SmoothTime)
         .Field("SlideTime", &CameraRig::SlideTime);
 }

@@ -31,6 +31,9 @@ public:
     /// subject is kept clear of them.
     float CoveredAbove = 0;
     float CoveredBelow = 0;
+    /// Units over the ground that the subject stands on which the view may show beyond its confines, as what a jump
+    /// from there can reach.
+    float Headroom = 0;
     /// Seconds in which it covers most of the way to where it should be.
     float SmoothTime = 0.22f;
     /// Seconds from one confine to the next.

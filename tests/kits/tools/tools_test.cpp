@@ -185,6 +185,24 @@ TEST_F(Rig, FramesThePlayBelowACoveredBandWhichMayHangOverTheConfines)
     }
 }
 
+TEST_F(Rig, ShowsTheHeadroomOverItsGroundEvenAboveTheConfines)
+{
+    rig.GroundLine = 0.3f;
+    rig.CoveredAbove = 0.2f;
+    rig.Confine({-20, -5, 40, 8});
+    puppet.Pose.Position = {0, 2};
+    // Without it, no more than the subject and a margin above the confines; with it, as much as the framing wants.
+    const float unconfined = 2 - rig.LeastDepth + camera.ViewRect().height * 0.8f;
+    for (const auto& [headroom, top] : {std::pair{0.0f, 3.25f}, std::pair{2.5f, unconfined}})
+    {
+        rig.Headroom = headroom;
+        rig.Snap();
+        world.RunFrames();
+        const Rect view = camera.ViewRect();
+        EXPECT_NEAR(view.Max().y - view.height * 0.2f, top, 0.01) << headroom;
+    }
+}
+
 TEST_F(Rig, KeepsItsSubjectInTheOpenViewWhenItLeavesTheConfines)
 {
     // Out of a side, up through the top on a lift, and down through the bottom.
