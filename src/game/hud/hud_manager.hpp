@@ -7,7 +7,6 @@
 
 namespace Kits
 {
-class CameraRig;
 class Health;
 class ProgressBar;
 } // namespace Kits

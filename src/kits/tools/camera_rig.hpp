@@ -1,6 +1,6 @@
 // Steers the Camera on its object. It eases after its subject, looks ahead of a run and below a fall, holds its height
 // through ordinary jumps, and shows nothing outside its confines unless that would hide its subject. What is drawn over
-// the top of the view, such as a HUD, does not count as part of it.
+// the top and the bottom of the view, such as a HUD, does not count as part of it.
 #pragma once
 
 #include "kits/tools/camera_subject.hpp"
