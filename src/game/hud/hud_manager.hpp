@@ -1,4 +1,5 @@
-// Sizes the player's health bar, which grows longer with each level of maximum health.
+// Sizes the player's health bar, which grows longer with each level of maximum health, and tells the camera how deep a
+// band of the screen's top and bottom the HUD covers, so that it frames the play between them.
 #pragma once
 
 #include "game/verdalis.hpp"
@@ -22,7 +23,17 @@ public:
     /// Once for every level gained.
     void UpdatePlayerMaxHP(const Health& health);
 
+    /// What lies over the top of the play, and what over its bottom while it shows: the one that reaches farthest into
+    /// the screen sets each band.
+    std::vector<Ref<Vessa::RectTransform>> Covers;
+    std::vector<Ref<Vessa::RectTransform>> CoversBelow;
+
+    /// Of the screen's height.
+    float CoveredShare() const;
+    float CoveredShareBelow() const;
+
     void OnCreate() override;
+    void OnLateTick() override;
 
     static void Describe(Type<HUDManager>& type);
 

@@ -26,6 +26,15 @@ constexpr float FallOnset = 1.5f;
 /// Units a second. A subject that drops into new confines must see them soon.
 constexpr float FallThatHalvesSlide = 12;
 
+/// Units: what the subject's body takes above its feet and to each side, and the room kept around it at the edges.
+constexpr float SubjectHeight = 1.0f;
+constexpr float SubjectHalfWidth = 0.4f;
+constexpr float SightMargin = 0.25f;
+/// Units below the ground that show above the band over the bottom of the view, when it frames by its ground line.
+constexpr float ClearBelowGround = 1;
+/// Either band over the view never takes more than this share of it.
+constexpr float MostCovered = 0.4f;
+
 /// Per second; and radians a second, different each way so that the jolt does not trace a line.
 constexpr float ShakeDecay = 11;
 constexpr Vector2 ShakeFrequency{61, 83};
@@ -96,11 +105,11 @@ void CameraRig::OnLateTick()
     else if (mustSnap)
         center = GetTransform().Position().XY();
 
-    center = Confined(center);
+    center = InSight(Confined(center));
     Vector2 shown = Confined(center + NextJolt(seconds));
     if (slideLeft > 0)
         shown = SlideTowards(shown, seconds);
-    GetTransform().SetPosition({shown, GetTransform().Position().z});
+    GetTransform().SetPosition({InSight(shown), GetTransform().Position().z});
 }
 
 void CameraRig::Chase(const CameraFocus& focus, float seconds)
@@ -117,8 +126,10 @@ void CameraRig::Chase(const CameraFocus& focus, float seconds)
 
     // Aiming at a place that it may reach lets it ease into the edge of its confines.
     Approach(center, velocity, Confined(Aim(focus, seconds)), SmoothTime, seconds);
-    const float farthest = OrthographicSize() * FarthestFromCenter;
-    center.y = std::clamp(center.y, focus.Position.y - farthest, focus.Position.y + farthest);
+    const Rect open = OpenView(center);
+    const float farthest = open.height / 2 * FarthestFromCenter;
+    const float openMiddle = open.Center().y;
+    center.y += std::clamp(openMiddle, focus.Position.y - farthest, focus.Position.y + farthest) - openMiddle;
 }
 
 Vector2 CameraRig::Aim(const CameraFocus& focus, float seconds)
@@ -139,7 +150,8 @@ Vector2 CameraRig::Aim(const CameraFocus& focus, float seconds)
         drop = fallen + std::max(-focus.Velocity.y, 0.0f) * FallForesight * onset;
     }
     else
-        groundLevel = std::max(groundLevel, focus.Position.y - HeightAboveGround() - OrthographicSize() * FreeRise);
+        groundLevel = std::max(groundLevel, focus.Position.y - HeightAboveGround() + Covered() / 2 -
+                                                (OrthographicSize() - Covered() / 2) * FreeRise);
 
     return {focus.Position.x + lead + trail, groundLevel - drop + HeightAboveGround()};
 }
@@ -147,7 +159,45 @@ Vector2 CameraRig::Aim(const CameraFocus& focus, float seconds)
 float CameraRig::HeightAboveGround() const
 {
     const float half = OrthographicSize();
-    return GroundLine ? half - std::max(2 * half * *GroundLine, LeastDepth) : Height;
+    const float covered = Covered();
+    if (!GroundLine)
+        return Height + covered / 2;
+    return half - std::max({(2 * half - covered) * *GroundLine, LeastDepth, CoveredUnder() + ClearBelowGround});
+}
+
+float CameraRig::Covered() const
+{
+    return 2 * OrthographicSize() * std::clamp(CoveredAbove, 0.0f, MostCovered);
+}
+
+float CameraRig::CoveredUnder() const
+{
+    return 2 * OrthographicSize() * std::clamp(CoveredBelow, 0.0f, MostCovered);
+}
+
+Rect CameraRig::OpenView(Vector2 center) const
+{
+    const Vector2 view = Lens().ViewSize();
+    const float under = CoveredUnder();
+    return {center.x - view.x / 2, center.y - view.y / 2 + under, view.x, view.y - Covered() - under};
+}
+
+Vector2 CameraRig::InSight(Vector2 point) const
+{
+    if (!subject || !following)
+        return point;
+    const Vector2 feet = subject->Focus().Position;
+    const Rect open = OpenView(point);
+    const auto keep = [](float at, float low, float high, float min, float length)
+    {
+        // A view too small for the body and its margins keeps the middle of them.
+        if (high - low > length)
+            return at + (low + high) / 2 - (min + length / 2);
+        return at + std::min(low - min, 0.0f) + std::max(high - (min + length), 0.0f);
+    };
+    const float reach = SubjectHalfWidth + SightMargin;
+    return {keep(point.x, feet.x - reach, feet.x + reach, open.x, open.width),
+            keep(point.y, feet.y - SightMargin, feet.y + SubjectHeight + SightMargin, open.y, open.height)};
 }
 
 Vector2 CameraRig::SlideTowards(Vector2 goal, float seconds)
@@ -160,19 +210,22 @@ Vector2 CameraRig::SlideTowards(Vector2 goal, float seconds)
         return point;
 
     // The slide begins gently; until it has caught up, the subject pushes the edge of the view along.
-    const Vector2 middle = focus->Position + Vector2{0, Height / 2};
-    const Vector2 reach = Lens().ViewSize() / 2;
-    return {std::clamp(point.x, middle.x - reach.x, middle.x + reach.x),
-            std::clamp(point.y, middle.y - reach.y, middle.y + reach.y)};
+    return InSight(point);
 }
 
 Vector2 CameraRig::Confined(Vector2 point) const
 {
     if (!confines)
         return point;
+    // The bands over the view may hang beyond the confines, and so may the headroom over the subject's ground.
     const Vector2 view = Lens().ViewSize();
+    const float shift = (Covered() - CoveredUnder()) / 2;
+    float top = confines->Max().y;
+    if (subject && following && Headroom > 0)
+        top = std::max(top, groundLevel + Headroom + SightMargin);
     return {ConfinedAlong(point.x, view.x, confines->x, confines->width),
-            ConfinedAlong(point.y, view.y, confines->y, confines->height)};
+            ConfinedAlong(point.y - shift, view.y - Covered() - CoveredUnder(), confines->y, top - confines->y) +
+                shift};
 }
 
 Vector2 CameraRig::NextJolt(float seconds)
@@ -192,6 +245,9 @@ void CameraRig::Describe(Type<CameraRig>& type)
         .Field("LookAhead", &CameraRig::LookAhead)
         .Field("GroundLine", &CameraRig::GroundLine)
         .Field("LeastDepth", &CameraRig::LeastDepth)
+        .Field("CoveredAbove", &CameraRig::CoveredAbove)
+        .Field("CoveredBelow", &CameraRig::CoveredBelow)
+        .Field("Headroom", &CameraRig::Headroom)
         .Field("SmoothTime", &CameraRig::SmoothTime)
         .Field("SlideTime", &CameraRig::SlideTime);
 }

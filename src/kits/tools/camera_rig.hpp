@@ -1,5 +1,6 @@
 // Steers the Camera on its object. It eases after its subject, looks ahead of a run and below a fall, holds its height
-// through ordinary jumps, and shows nothing outside its confines.
+// through ordinary jumps, and shows nothing outside its confines unless that would hide its subject. What is drawn over
+// the top and the bottom of the view, such as a HUD, does not count as part of it.
 #pragma once
 
 #include "kits/tools/camera_subject.hpp"
@@ -25,6 +26,14 @@ public:
     /// so long as that shows at least LeastDepth units.
     std::optional<float> GroundLine;
     float LeastDepth = 2.3f;
+    /// The shares of the view's height, along its top and its bottom, that are covered by what is drawn over it.
+    /// Framing and confines treat the view as ending inside those bands, which may hang beyond the confines. The
+    /// subject is kept clear of them.
+    float CoveredAbove = 0;
+    float CoveredBelow = 0;
+    /// Units over the ground that the subject stands on which the view may show beyond its confines, as what a jump
+    /// from there can reach.
+    float Headroom = 0;
     /// Seconds in which it covers most of the way to where it should be.
     float SmoothTime = 0.22f;
     /// Seconds from one confine to the next.
@@ -57,6 +66,13 @@ private:
     void Chase(const CameraFocus& focus, float seconds);
     Vector2 Aim(const CameraFocus& focus, float seconds);
     float HeightAboveGround() const;
+    /// In units.
+    float Covered() const;
+    float CoveredUnder() const;
+    /// The part of the view that shows the world, for a view whose centre lies there.
+    Rect OpenView(Vector2 center) const;
+    /// Moved as little as it takes to show the whole subject, with a margin, in the open view.
+    Vector2 InSight(Vector2 point) const;
     Vector2 SlideTowards(Vector2 goal, float seconds);
     Vector2 Confined(Vector2 point) const;
     Vector2 NextJolt(float seconds);

@@ -1,3 +1,6 @@
+#include "engine/graphics/bitmap.hpp"
+#include "engine/graphics/screen_capture.hpp"
+#include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/text.hpp"
 #include "game/hud/gameplay_notifier.hpp"
@@ -162,6 +165,21 @@ TEST_F(HudTest, LostLivesFadeFromTheRight)
     for (const Ref<Image>& icon : game.Named("Lives").GetComponentsInChildren<Image>())
         alphas.push_back(icon->Color.a);
     EXPECT_EQ(alphas, (std::vector<float>{1, 1, 0, 0, 0}));
+}
+
+TEST_F(HudTest, TheCurtainAtADeathCoversTheButtonsToo)
+{
+    game.HeroHealth().Kill();
+    ASSERT_TRUE(game.RunUntil([&] { return Part<CanvasGroup>("Curtain").Alpha() > 0.97f; }, 3));
+    const Bitmap screen = ScreenCapture::Take(game);
+    const Color curtain = Part<Image>("Curtain").Color;
+    for (const char* button : {"BagButton/Face", "PauseButton/Face", "Health/Heart", "Plastics"})
+    {
+        const auto corners = Part<RectTransform>(button).WorldCorners();
+        const Color seen = screen.At(((corners[0] + corners[2]) / 2).XY());
+        EXPECT_NEAR(seen.r, curtain.r, 0.05f) << button;
+        EXPECT_NEAR(seen.g, curtain.g, 0.05f) << button;
+    }
 }
 
 TEST_F(HudTest, TheSaveIconComesAndGoes)

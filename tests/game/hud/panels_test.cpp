@@ -191,6 +191,8 @@ TEST_F(PanelsTest, OnlyControlsThatCanBeUsedAreShown)
 
 TEST_F(PanelsTest, AllThatCanBeTappedIsOnTheScreenAndANinthOfItsHeight)
 {
+    // The circle of the round button's sprite, across its box.
+    constexpr float RoundFaceShare = 80.0f / 88;
     Press(Key::I);
     for (const Vector2 screen : {Vector2{1280, 720}, Vector2{2340, 1080}, Vector2{2048, 1536}})
     {
@@ -203,6 +205,12 @@ TEST_F(PanelsTest, AllThatCanBeTappedIsOnTheScreenAndANinthOfItsHeight)
             const auto corners = area->WorldCorners();
             const Vector3 size = corners[2] - corners[0];
             EXPECT_GE(std::min(size.x, size.y), screen.y / 9) << area->GetObject().Path();
+            // What a finger aims at is the round face that is drawn, not the box around it.
+            if (const SceneObject* face = area->GetObject().Find("Face"))
+            {
+                const auto drawn = RectTransform::Of(*face)->WorldCorners();
+                EXPECT_GE((drawn[2] - drawn[0]).y * RoundFaceShare, screen.y / 9) << face->Path();
+            }
             EXPECT_GE(std::min({corners[0].x, corners[0].y, screen.x - corners[2].x, screen.y - corners[2].y}), -0.01f)
                 << area->GetObject().Path();
         }

@@ -150,6 +150,7 @@ TEST_F(Rig, KeepsTheGroundOnItsLineUnlessThatWouldHideADrop)
 TEST_F(Rig, CentresOnConfinesThatAreTooSmallAndShakesOnlyWithinThem)
 {
     rig.Confine({10, -20, 4, 40});
+    puppet.Pose.Position = {12, 0};
     rig.Snap();
     world.RunFrames();
     const Vector2 calm = camera.ViewRect().Center();
@@ -161,6 +162,70 @@ TEST_F(Rig, CentresOnConfinesThatAreTooSmallAndShakesOnlyWithinThem)
     EXPECT_GT(std::abs(camera.ViewRect().Center().y - calm.y), 0.01f);
     world.RunFor(1);
     EXPECT_NEAR(camera.ViewRect().Center().y, calm.y, 0.001);
+}
+
+TEST_F(Rig, FramesThePlayBelowACoveredBandWhichMayHangOverTheConfines)
+{
+    constexpr float Share = 0.2f;
+    constexpr Rect Room{-20, -5, 40, 12};
+    rig.GroundLine = 0.3f;
+    rig.CoveredAbove = Share;
+    rig.Confine(Room);
+    for (const float feet : {0.0f, 4.5f})
+    {
+        puppet.Pose.Position = {0, feet};
+        rig.Snap();
+        world.RunFrames();
+        const Rect view = camera.ViewRect();
+        const float openTop = view.Max().y - view.height * Share;
+        EXPECT_NEAR(view.y, feet > 0 ? Room.Max().y - (view.height - view.height * Share) : -rig.LeastDepth, 0.01)
+            << feet;
+        EXPECT_LE(openTop, Room.Max().y + 0.01f) << feet;
+        EXPECT_GE(openTop, feet + 1) << feet;
+    }
+}
+
+TEST_F(Rig, ShowsTheHeadroomOverItsGroundEvenAboveTheConfines)
+{
+    rig.GroundLine = 0.3f;
+    rig.CoveredAbove = 0.2f;
+    rig.Confine({-20, -5, 40, 8});
+    puppet.Pose.Position = {0, 2};
+    // Without it, no more than the subject and a margin above the confines; with it, as much as the framing wants.
+    const float unconfined = 2 - rig.LeastDepth + camera.ViewRect().height * 0.8f;
+    for (const auto& [headroom, top] : {std::pair{0.0f, 3.25f}, std::pair{2.5f, unconfined}})
+    {
+        rig.Headroom = headroom;
+        rig.Snap();
+        world.RunFrames();
+        const Rect view = camera.ViewRect();
+        EXPECT_NEAR(view.Max().y - view.height * 0.2f, top, 0.01) << headroom;
+    }
+}
+
+TEST_F(Rig, KeepsItsSubjectInTheOpenViewWhenItLeavesTheConfines)
+{
+    // Out of a side, up through the top on a lift, and down through the bottom.
+    const std::pair<Vector2, Vector2> runs[] = {
+        {{-3, 0}, {6, 0}}, {{3, 0}, {-6, 0}}, {{0, -3}, {0, 4}}, {{0, 2}, {0, -4}}};
+    rig.CoveredAbove = 0.2f;
+    rig.CoveredBelow = 0.15f;
+    for (const auto& [start, velocity] : runs)
+    {
+        rig.Confine({-6, -4, 12, 8});
+        puppet.Pose = {.Position = start, .Velocity = velocity, .Facing = velocity.x < 0 ? -1 : 1};
+        rig.Snap();
+        world.RunFrames();
+        for (int frame = 0; frame < 90; ++frame)
+        {
+            puppet.Pose.Position += velocity / 60;
+            world.RunFrames();
+            const Rect view = camera.ViewRect();
+            const Rect open{view.x, view.y + view.height * 0.15f, view.width, view.height * 0.65f};
+            ASSERT_TRUE(open.Contains(puppet.Pose.Position) && open.Contains(puppet.Pose.Position + Vector2{0, 1}))
+                << velocity.x << ", " << velocity.y << " at frame " << frame;
+        }
+    }
 }
 
 } // namespace
