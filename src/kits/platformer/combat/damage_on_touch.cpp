@@ -4,6 +4,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "kits/platformer/characters/character.hpp"
 #include "kits/platformer/combat/health.hpp"
+#include "kits/platformer/level/level_manager.hpp"
 
 namespace Kits
 {
@@ -37,9 +38,20 @@ void DamageOnTouch::Strike(const Collider2D& victim)
     const float away = victim.WorldBox().Center().x < area->WorldBox().Center().x ? -1 : 1;
     if (Lethal)
         health->Kill();
-    else if (!health->Damage(Damage, {Knockback.x * away, Knockback.y}))
+    else if (SendsBack ? !SendBack(victim, *health) : !health->Damage(Damage, {Knockback.x * away, Knockback.y}))
         return;
     Touched.Play(victim);
+}
+
+bool DamageOnTouch::SendBack(const Collider2D& victim, Health& health) const
+{
+    const Ref<LevelManager> level = LevelManager::Instance(GetWorld());
+    if (!level || !Character::PlayerOf(victim))
+        return health.Damage(Damage);
+    health.Damage(Damage);
+    if (!health.IsDead())
+        level->ReturnPlayer();
+    return true;
 }
 
 void DamageOnTouch::Describe(Type<DamageOnTouch>& type)
@@ -47,6 +59,7 @@ void DamageOnTouch::Describe(Type<DamageOnTouch>& type)
     type.Base<Component>()
         .Field("Damage", &DamageOnTouch::Damage)
         .Field("Lethal", &DamageOnTouch::Lethal)
+        .Field("SendsBack", &DamageOnTouch::SendsBack)
         .Field("Knockback", &DamageOnTouch::Knockback)
         .Field("TargetLayers", &DamageOnTouch::TargetLayers)
         .Field("Mercy", &DamageOnTouch::Mercy)

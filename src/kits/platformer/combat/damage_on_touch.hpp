@@ -1,4 +1,4 @@
-// Hurts whatever has a Health and touches the collider on its object: a monster's body, thorns, water, a pit.
+// Hurts whatever has a Health and whose body touches the collider on its object: a monster's body, thorns, water.
 #pragma once
 
 #include "engine/core/layers.hpp"
@@ -8,6 +8,7 @@ namespace Kits
 {
 
 class Character;
+class Health;
 
 class DamageOnTouch : public Component
 {
@@ -15,7 +16,10 @@ public:
     int Damage = 5;
     /// Kills outright, also in a moment of safety.
     bool Lethal = false;
-    /// Units a second: away from this object, and upwards.
+    /// The player is put back on the ground that he last stood on safely, rather than knocked back, so that he can
+    /// neither stand in it nor bounce on it. That also happens in a moment of safety, though then it costs nothing.
+    bool SendsBack = false;
+    /// Units a second: away from this object, and upwards. Not for what sends back.
     Vector2 Knockback{5.5f, 7};
     LayerMask TargetLayers = LayerMask::Of({Layers::Player});
     /// The victim's box counts as this much smaller all round, so that a graze is a miss.
@@ -30,6 +34,7 @@ public:
 
 private:
     void Strike(const Collider2D& victim);
+    bool SendBack(const Collider2D& victim, Health& health) const;
 
     Ref<Collider2D> area;
     Ref<Character> owner;
