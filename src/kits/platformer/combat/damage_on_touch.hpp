@@ -1,4 +1,5 @@
 // Hurts whatever has a Health and whose body touches the collider on its object: a monster's body, thorns, water.
+// A touch costs one hit, however long it lasts: a victim is hurt again only after it has got free.
 #pragma once
 
 #include "engine/core/layers.hpp"
@@ -33,11 +34,14 @@ public:
     static void Describe(Type<DamageOnTouch>& type);
 
 private:
-    void Strike(const Collider2D& victim);
+    /// Tells whether it hurt.
+    bool Strike(const Collider2D& victim);
     bool SendBack(const Collider2D& victim, Health& health) const;
 
     Ref<Collider2D> area;
     Ref<Character> owner;
+    /// Those that it has hurt and that have not left it since.
+    std::vector<Ref<Health>> struck;
 };
 
 } // namespace Kits
