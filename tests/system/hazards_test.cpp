@@ -4,6 +4,7 @@
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/game_manager.hpp"
 #include "kits/platformer/level/level_manager.hpp"
+#include "kits/platformer/level/moving_platform.hpp"
 #include "tests/system/playthrough/controls.hpp"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,47 @@ TEST(Hurt, ThornsAndWaterCostOneHitAndPutTheHeroBackOnTheGroundBeforeThem)
             EXPECT_EQ(health.CurrentHealth, full - 5 * time);
         }
         EXPECT_EQ(game.Lives(), lives);
+    }
+}
+
+TEST(Hurt, AJumpOffTheFerryOverTheUrchinsGoesAsFarAtEveryMomentNearItsEnd)
+{
+    // The Dunes' ferry runs at 7 between 182.5 and 189.5, over urchins from 183 to 189, and the ledge beyond begins
+    // at 191. The jump is pressed, with Right, at moments from when it is 2.5 short of its end until it is 2.5 back.
+    for (int wait = 105; wait <= 315; wait += 30)
+    {
+        SCOPED_TRACE(wait);
+        HurtGame game({178, 7});
+        Ref<MovingPlatform> ferry;
+        for (const Ref<MovingPlatform>& platform : game.world.Scenes().FindComponents<MovingPlatform>())
+        {
+            const Vector3 at = platform->GetTransform().Position();
+            if (std::abs(at.y - 7) < 0.1f && at.x > 182 && at.x < 190)
+                ferry = platform;
+        }
+        ASSERT_TRUE(ferry);
+        // Only the jump is measured here, so the ledge's walker is sent away.
+        for (const Ref<Health>& other : game.world.Scenes().FindComponents<Health>())
+        {
+            if (const Ref<Character> monster = other->GetComponent<Character>();
+                !monster->IsPlayer() && std::abs(monster->State().Position.x - 193) < 3)
+                monster->GetObject().SetActive(false);
+        }
+        ASSERT_TRUE(game.world.RunUntil([&] { return ferry->GetTransform().Position().x < 182.6f; }, 20));
+        ASSERT_TRUE(game.world.RunUntil([&] { return ferry->GetTransform().Position().x > 182.7f; }, 20));
+        game.Hero().GetTransform().SetPosition({ferry->GetTransform().Position().x + 0.6f, 7.1f});
+        game.world.RunFrames(wait);
+
+        const float from = game.Hero().State().Position.x;
+        game.keys.Set(InputAction::Jump, true);
+        game.keys.Set(InputAction::Right, true);
+        game.world.RunFrames(3);
+        ASSERT_TRUE(game.world.RunUntil([&] { return game.Hero().State().Grounded; }, 3));
+        game.keys.LetGo();
+        EXPECT_EQ(game.HeroHealth().CurrentHealth, game.HeroHealth().MaximumHealth);
+        EXPECT_EQ(game.Hero().State().Position.y, 7);
+        EXPECT_GE(game.Hero().State().Position.x, 191 - 0.275f);
+        EXPECT_NEAR(game.Hero().State().Position.x - from, 3.9f, 0.4f);
     }
 }
 
