@@ -57,6 +57,30 @@ TEST(Hazards, CostOneHitAndPutTheHeroBackOnSafeGroundUntilHisHealthRunsOut)
     EXPECT_EQ(manager.SafeFooting(), level.Feet());
 }
 
+TEST(Hazards, SplashWhereTheyAreTouchedAndNotWhereTheHeroIsPut)
+{
+    TinyRoom room = ThornPit;
+    room.Rows[4] = "########     #######";
+    room.Children = R"({"Name": "Water", "Position": [10.5, 1.2], "Components": {
+        "BoxCollider2D": {"IsTrigger": true, "Size": [5, 0.4]},
+        "DamageOnTouch": {"Damage": 5, "SendsBack": true, "Touched": {"Effect": "/Splash"}}}},)";
+    TinyLevel level({room}, {.Objects = R"({"Name": "Splash"},)"});
+    level.Hands.Hold(Key::Right);
+    ASSERT_TRUE(level.RunUntil([&] { return level.HeroHealth().CurrentHealth < 30; }, 3));
+    level.Hands.Release(Key::Right);
+
+    std::vector<Vector2> splashes;
+    for (const Ref<SceneObject>& object : level.Scenes().AllObjects())
+    {
+        if (object->Name().starts_with("Splash") && object->Parent() == nullptr)
+            splashes.push_back(object->GetTransform().Position().XY());
+    }
+    ASSERT_EQ(splashes.size(), 2u);
+    EXPECT_GT(std::max(splashes[0].x, splashes[1].x), 8);
+    EXPECT_LT(std::max(splashes[0].y, splashes[1].y), 2);
+    EXPECT_LT(level.Feet().x, 7);
+}
+
 TEST(Hazards, InAMomentOfSafetyPutTheHeroBackForNothing)
 {
     TinyLevel level({ThornPit});

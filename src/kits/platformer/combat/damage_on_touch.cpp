@@ -57,7 +57,9 @@ bool DamageOnTouch::Strike(const Collider2D& victim)
     const float away = victim.WorldBox().Center().x < area->WorldBox().Center().x ? -1 : 1;
     if (Lethal)
         health->Kill();
-    else if (SendsBack ? !SendBack(victim, *health) : !health->Damage(Damage, {Knockback.x * away, Knockback.y}))
+    else if (SendsBack)
+        return SendBack(victim, *health);
+    else if (!health->Damage(Damage, {Knockback.x * away, Knockback.y}))
         return false;
     Touched.Play(victim);
     return true;
@@ -66,10 +68,12 @@ bool DamageOnTouch::Strike(const Collider2D& victim)
 bool DamageOnTouch::SendBack(const Collider2D& victim, Health& health) const
 {
     const Ref<LevelManager> level = LevelManager::Instance(GetWorld());
-    if (!level || !Character::PlayerOf(victim))
-        return health.Damage(Damage);
-    health.Damage(Damage);
-    if (!health.IsDead())
+    const bool isPlayer = level && Character::PlayerOf(victim);
+    if (!health.Damage(Damage) && !isPlayer)
+        return false;
+    // Where it was touched, and not where the player is put.
+    Touched.Play(victim);
+    if (isPlayer && !health.IsDead())
         level->ReturnPlayer();
     return true;
 }
