@@ -7,6 +7,7 @@
 #include "game/quests/npc_controller.hpp"
 #include "game/rooms/waste_spawner.hpp"
 #include "game/world/world_importer.hpp"
+#include "kits/platformer/characters/character.hpp"
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/checkpoint.hpp"
 #include "kits/platformer/level/moving_platform.hpp"
@@ -220,7 +221,7 @@ TEST_F(WorldImporterTest, EachRoomHasItsOwnSkyAndMusicAndTheWorldEndsInAFence)
     EXPECT_NEAR(game.Feet().y, 1, 0.01f);
 }
 
-TEST_F(WorldImporterTest, HazardsHurtAndWaterKills)
+TEST_F(WorldImporterTest, HazardsAndWaterCostAHitAndPutTheHeroBack)
 {
     Load(MapOf(1, {"......", "......", "...^..", "######"}, Put(1, Thing::Flag, 50)),
          MapOf(2, {"......", "......", "......", "#~~~~#"}));
@@ -228,11 +229,19 @@ TEST_F(WorldImporterTest, HazardsHurtAndWaterKills)
 
     game.Hands.Hold(Key::Right);
     ASSERT_TRUE(game.RunUntil([&] { return health.CurrentHealth < health.MaximumHealth; }));
+    game.Hands.Release(Key::Right);
+    const int afterThorns = health.CurrentHealth;
+    EXPECT_GT(afterThorns, 0);
+    EXPECT_LT(game.Feet().x, 2.5f);
+
+    game.RunFor(2);
+    game.Hero().GetTransform().SetPosition({4.5f, 1});
+    game.Hands.Hold(Key::Right);
+    ASSERT_TRUE(game.RunUntil([&] { return health.CurrentHealth < afterThorns; }));
+    game.Hands.Release(Key::Right);
     EXPECT_GT(health.CurrentHealth, 0);
-    EXPECT_NEAR(game.Feet().x, 3, 0.5f);
-    ASSERT_TRUE(game.RunUntil([&] { return health.CurrentHealth == 0; }));
-    EXPECT_GT(game.Feet().x, 7);
-    EXPECT_GT(game.Feet().y, 0);
+    EXPECT_LT(game.Feet().x, 7);
+    EXPECT_EQ(game.Feet().y, 1);
 }
 
 TEST_F(WorldImporterTest, AMistakeNamesTheMapAndTheObject)

@@ -51,6 +51,24 @@ TEST(Damage, AHitKnocksBackAndGivesAMomentOfSafety)
     EXPECT_EQ(level.HeroHealth().CurrentHealth, 10);
 }
 
+TEST(Damage, ATouchCostsOneHitHoweverLongItLasts)
+{
+    // This one does not knock back, so the hero stays in its touch; from 1.6 to 2.4 he is not.
+    TinyLevel level({Arena(R"({"Name": "Monster", "Layer": "Enemies", "Position": [3, 1], "Components": {
+        "BoxCollider2D": {"Offset": [0, 0.35], "Size": [0.7, 0.7]}, "Health": {}, "Character": {}, "CharacterWalk": {},
+        "DamageOnTouch": {"Damage": 10, "Knockback": [0, 0]}}},)")});
+    level.Hero().GetTransform().SetPosition({3, 1});
+    level.RunFor(3);
+    EXPECT_EQ(level.HeroHealth().CurrentHealth, 20);
+
+    level.HoldFor(Key::Left, 0.3);
+    level.RunFor(0.5);
+    EXPECT_EQ(level.HeroHealth().CurrentHealth, 20);
+    level.Hero().GetTransform().SetPosition({3.2f, 1});
+    level.RunFor(0.1);
+    EXPECT_EQ(level.HeroHealth().CurrentHealth, 10);
+}
+
 TEST(Damage, WaterKillsEvenInAMomentOfSafetyAndSplashesOnce)
 {
     TinyLevel level({Arena(R"({"Position": [4.5, 1], "Components": {"BoxCollider2D": {"IsTrigger": true},

@@ -159,12 +159,12 @@ TEST(Checkpoints, AnyOtherThanTheCurrentIsReachedAndStartingAtOneIsNot)
     EXPECT_THAT(reached, ElementsAre(0));
 }
 
-TEST(Lives, APitCostsOneAndThePlayerIsBackWholeInTheCheckpointsRoom)
+TEST(Lives, AFallThatTakesTheLastHealthCostsOneAndThePlayerIsBackWholeInTheCheckpointsRoom)
 {
     TinyRoom withoutCheckpoint = East;
     withoutCheckpoint.Rows[4][2] = ' ';
     TinyLevel level({West, withoutCheckpoint});
-    level.HeroHealth().Damage(10);
+    level.HeroHealth().Damage(30 - level.The<LevelManager>().FallDamage);
 
     level.Hands.Hold(Key::Right);
     ASSERT_TRUE(level.RunUntil([&] { return level.Hero().IsDead(); }));

@@ -26,6 +26,13 @@ std::string RoomJson(const TinyRoom& room, std::size_t index)
         for (std::size_t x = 0; x < row.size(); ++x)
         {
             cells.push_back(row[x] == '#' ? 1 : row[x] == '-' ? 2 : 0);
+            if (row[x] == '^')
+            {
+                children += fmt::format(R"({{"Name": "Thorns", "Position": [{}.5, {}.2], "Components": {{
+                    "BoxCollider2D": {{"IsTrigger": true, "Size": [1, 0.4]}},
+                    "DamageOnTouch": {{"Damage": 5, "SendsBack": true}}}}}},)",
+                                        x, y);
+            }
             if (row[x] < '0' || row[x] > '9')
                 continue;
             children += fmt::format(R"({{"Position": [{}.5, {}], "Components": {{"Checkpoint": {{"Order": {}}},

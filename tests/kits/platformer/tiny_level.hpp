@@ -8,7 +8,8 @@
 namespace Kits
 {
 
-/// '#' is solid, '-' a one-way ledge, a digit the checkpoint of that order; the rest is air.
+/// '#' is solid, '-' a one-way ledge, '^' thorns that cost 5 and send back, a digit the checkpoint of that order; the
+/// rest is air.
 struct TinyRoom
 {
     std::vector<std::string> Rows;

@@ -168,6 +168,14 @@ void Character::RespawnAt(Vector2 feet, int facing)
     Respawned.Raise();
 }
 
+void Character::PutBack(Vector2 feet, int facing)
+{
+    if (IsDead())
+        return;
+    RespawnAt(feet, facing);
+    state = Movement::KnockedBack(state, {}, StunTime);
+}
+
 void Character::Die()
 {
     state.Velocity = {};

@@ -59,6 +59,8 @@ public:
 
     /// Puts it there at rest, on the ground if that is near. A dead one comes back with full health.
     void RespawnAt(Vector2 feet, int facing);
+    /// Puts a live one there as RespawnAt does, and leaves it deaf to its input for a moment, as a hit does.
+    void PutBack(Vector2 feet, int facing);
 
     CameraFocus Focus() const override;
 

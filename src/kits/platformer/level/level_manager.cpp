@@ -1,8 +1,11 @@
 #include "kits/platformer/level/level_manager.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "kits/platformer/combat/damage_on_touch.hpp"
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/game_manager.hpp"
+#include "kits/platformer/level/moving_platform.hpp"
 #include "kits/platformer/platformer_events.hpp"
 #include "kits/tools/camera_rig.hpp"
 #include "kits/tools/scene_loader.hpp"
@@ -20,6 +23,25 @@ constexpr ExecutionOrder LevelManagerOrder{1000};
 constexpr float RoomMargin = 0.25f;
 /// Units below a room from which there is no way back.
 constexpr float DeadlyDepth = 1;
+
+// Units, of what counts as safe ground.
+/// How far the ground must go on beyond each side of the player, so that he is not put back on the brink.
+constexpr float BrinkMargin = 0.4f;
+/// How far beside him, and below his feet, no hazard may be.
+constexpr float HazardMargin = 1;
+constexpr float HazardDepth = 1.5f;
+/// How far below the feet the ground is felt for.
+constexpr float FootingProbe = 0.05f;
+
+bool IsStill(const Solid& solid)
+{
+    return solid.Motion == Vector2{} && !(solid.Collider && solid.Collider->GetComponent<MovingPlatform>());
+}
+
+bool IsHazard(const DamageOnTouch& hazard)
+{
+    return hazard.IsActiveAndEnabled() && !hazard.GetComponent<Character>();
+}
 
 } // namespace
 
@@ -73,6 +95,7 @@ void LevelManager::Initialization()
         CurrentCheckpoint = checkpoints.front();
 
     rooms = scenes.FindComponents<Room>();
+    hazards = scenes.FindComponents<DamageOnTouch>(Include::Inactive);
     if (LevelBounds == Rect{} && !rooms.empty())
     {
         LevelBounds = rooms.front()->WorldArea();
@@ -113,6 +136,9 @@ Routine LevelManager::RespawnRoutine()
 
 void LevelManager::OnPlayerSpawned()
 {
+    // Ground stood on before a respawn at a checkpoint is no place to return to.
+    if (!returning)
+        safeFooting.reset();
     if (const Ref<Room> room = RoomAt(Player()->Box().Center()); room != currentRoom)
         ChangeRoom(room);
 
@@ -132,8 +158,77 @@ void LevelManager::OnFixedTick()
         return;
 
     TrackRoom();
-    if (const Ref<Health> health = HasFallenOut(*player) ? player->GetComponent<Health>() : nullptr)
-        health->Kill();
+    if (!HasFallenOut(*player))
+    {
+        NoteFooting(*player);
+        return;
+    }
+    const Ref<Health> health = player->GetComponent<Health>();
+    if (health)
+        health->Damage(FallDamage);
+    if (!player->IsDead())
+        ReturnPlayer();
+}
+
+void LevelManager::ReturnPlayer()
+{
+    const Ref<Character> player = Player();
+    if (!player || player->IsDead())
+        return;
+    returning = true;
+    if (safeFooting)
+        player->PutBack(safeFooting->Feet, safeFooting->Facing);
+    else if (CurrentCheckpoint)
+        player->PutBack(CurrentCheckpoint->GetTransform().Position().XY(), CurrentCheckpoint->FacesLeft ? -1 : 1);
+    returning = false;
+}
+
+std::optional<Vector2> LevelManager::SafeFooting() const
+{
+    if (safeFooting)
+        return safeFooting->Feet;
+    if (CurrentCheckpoint)
+        return CurrentCheckpoint->GetTransform().Position().XY();
+    return std::nullopt;
+}
+
+void LevelManager::NoteFooting(const Character& player)
+{
+    const MovementState& state = player.State();
+    if (state.Grounded && state.StunLeft == 0 && IsSafeFooting(player))
+        safeFooting = Footing{state.Position, state.Facing};
+}
+
+bool LevelManager::IsSafeFooting(const Character& player) const
+{
+    const Rect box = player.Box();
+    const float below = box.y - FootingProbe;
+    std::vector<Solid> solids;
+    player.CollectSolids({box.x - BrinkMargin, below, box.width + 2 * BrinkMargin, FootingProbe}, solids);
+    const auto holds = [&](float x)
+    {
+        return std::ranges::any_of(solids,
+                                   [&](const Solid& solid) {
+                                       return IsStill(solid) && solid.Box.Contains({x, below});
+                                   });
+    };
+    if (!holds(box.x - BrinkMargin) || !holds(box.Max().x + BrinkMargin))
+        return false;
+    // Nothing that stands on a moving platform is safe, even where still ground lies on both sides.
+    if (std::ranges::any_of(solids,
+                            [&](const Solid& solid) {
+                                return !IsStill(solid) && solid.Box.Contains({box.Center().x, below});
+                            }))
+        return false;
+
+    const Rect beside{box.x - HazardMargin, box.y - HazardDepth, box.width + 2 * HazardMargin,
+                      box.height + HazardDepth};
+    return std::ranges::none_of(hazards,
+                                [&](const Ref<DamageOnTouch>& hazard)
+                                {
+                                    const Ref<Collider2D> area = hazard ? hazard->GetComponent<Collider2D>() : nullptr;
+                                    return area && IsHazard(*hazard) && area->Overlaps(beside);
+                                });
 }
 
 void LevelManager::TrackRoom()
@@ -186,7 +281,8 @@ void LevelManager::Describe(Type<LevelManager>& type)
         .Field("PlayerPrefabs", &LevelManager::PlayerPrefabs)
         .Field("SceneCharacters", &LevelManager::SceneCharacters)
         .Field("RespawnDelay", &LevelManager::RespawnDelay)
-        .Field("LevelBounds", &LevelManager::LevelBounds);
+        .Field("LevelBounds", &LevelManager::LevelBounds)
+        .Field("FallDamage", &LevelManager::FallDamage);
 }
 
 } // namespace Kits

@@ -8,9 +8,12 @@
 #include "kits/tools/singleton.hpp"
 
 #include <chrono>
+#include <optional>
 
 namespace Kits
 {
+
+class DamageOnTouch;
 
 class LevelManager : public Component, public Singleton<LevelManager>
 {
@@ -20,9 +23,11 @@ public:
     std::vector<Ref<Character>> SceneCharacters;
     /// Seconds from death to the respawn.
     float RespawnDelay = 1.4f;
-    /// Falling out of it kills, and where there is no room the camera keeps to it. Left empty, it is the rectangle
-    /// around all rooms.
+    /// Where there is no room the camera keeps to it, and falling out of it costs as falling out of a room does. Left
+    /// empty, it is the rectangle around all rooms.
     Rect LevelBounds;
+    /// What falling out of a room, where there is no other, costs. A player who survives it is put back.
+    int FallDamage = 5;
 
     /// Setting this is not reaching it: Initialization may choose where the player starts.
     Ref<Checkpoint> CurrentCheckpoint;
@@ -40,6 +45,13 @@ public:
 
     /// Back to the bounds that the level had at its start.
     void ResetLevelBounds() { LevelBounds = originalBounds; }
+
+    /// Puts the player back, at rest, on the ground that he last stood on safely; or at the current checkpoint when
+    /// he has stood on none yet. Safe ground is still and solid for some way on both sides of him, with no hazard in
+    /// or beside it: a moving platform never counts, since it may have moved on.
+    void ReturnPlayer();
+    /// Where ReturnPlayer would put the player's feet.
+    std::optional<Vector2> SafeFooting() const;
 
     void OnCreate() override;
     void OnBegin() override;
@@ -62,12 +74,24 @@ private:
     void ChangeRoom(const Ref<Room>& room);
     void ShareGroundWith(Character& player) const;
     bool HasFallenOut(const Character& player) const;
+    void NoteFooting(const Character& player);
+    bool IsSafeFooting(const Character& player) const;
+
+    struct Footing
+    {
+        Vector2 Feet;
+        int Facing = 1;
+    };
 
     std::vector<Ref<Character>> players;
     std::vector<Ref<Checkpoint>> checkpoints;
     std::vector<Ref<Room>> rooms;
+    /// What hurts, and so may make ground unsafe; monsters are left out when it is looked at.
+    std::vector<Ref<DamageOnTouch>> hazards;
     Ref<Room> currentRoom;
     Rect originalBounds;
+    std::optional<Footing> safeFooting;
+    bool returning = false;
 };
 
 } // namespace Kits
