@@ -55,6 +55,17 @@ std::vector<Scene*> SceneManager::Loaded() const
     return scenes;
 }
 
+std::uint64_t SceneManager::SearchRevision(const TypeInfo& type) const
+{
+    std::uint64_t revision = moves;
+    for (const auto& [attached, count] : attachments)
+    {
+        if (attached->IsA(type))
+            revision += count;
+    }
+    return revision;
+}
+
 Scene* SceneManager::FindScene(std::string_view name) const
 {
     const auto found = std::ranges::find_if(loaded, [name](const auto& scene) { return scene->Name() == name; });
@@ -166,6 +177,7 @@ void SceneManager::Enter(std::unique_ptr<Scene> scene, LoadMode mode)
     }
     loaded.push_back(std::move(scene));
     entered.role = Scene::Role::Playing;
+    NoteMoved();
 
     const Lifecycle::Busy busy(world.GetLifecycle());
     world.GetLifecycle().Refresh(entered.Roots());

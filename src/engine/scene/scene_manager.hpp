@@ -106,9 +106,16 @@ public:
     }
     std::vector<Ref<Component>> FindComponents(const TypeInfo& type, Include include = Include::Active) const;
 
+    /// Grows with everything that may change which component of that class, or of one derived from it, a search of
+    /// the scenes meets first: such a component attached anywhere, an object that moves to another parent, place
+    /// among its siblings or scene, and a scene that enters. What is remembered of such a search is still its answer
+    /// while this stays the same. Main thread only.
+    std::uint64_t SearchRevision(const TypeInfo& type) const;
+
 private:
     friend class World;
     friend class SceneBuilder;
+    friend class SceneObject;
     struct Request;
 
     static constexpr int MaxTemplateDepth = 16;
@@ -126,7 +133,13 @@ private:
                            const std::function<void(Transform&)>& pose);
     void Search(Include include, const std::function<bool(SceneObject&)>& visit) const;
 
+    void NoteAttached(const TypeInfo& type) { ++attachments[&type]; }
+    void NoteMoved() { ++moves; }
+
     World& world;
+    /// For SearchRevision: how many components of each class have been attached, and how many moves there have been.
+    std::unordered_map<const TypeInfo*, std::uint64_t> attachments;
+    std::uint64_t moves = 0;
     std::vector<std::unique_ptr<Scene>> loaded;
     Scene* active = nullptr;
     Scene kept;
