@@ -82,7 +82,7 @@ TEST_F(Localization, AValueThatIsNotAStringIsItsJsonText)
     Package("en", R"({"lives": 3, "speed": -1.5, "on": true, "off": false, "none": null, "list": [1, "a"],)"
                   R"( "more": {"x": {}}, "text": "still here"})");
     const std::pair<std::string, std::string> cases[] = {
-        {"lives", "3"},     {"speed", "-1.5"},         {"on", "true"},          {"off", "false"},
+        {"lives", "3"},      {"speed", "-1.5"},      {"on", "true"},          {"off", "false"},
         {"none", "default"}, {"list", R"([1,"a"])"}, {"more", R"({"x":{}})"}, {"text", "still here"},
     };
     for (const auto& [key, text] : cases)
