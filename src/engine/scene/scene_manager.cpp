@@ -55,15 +55,34 @@ std::vector<Scene*> SceneManager::Loaded() const
     return scenes;
 }
 
-std::uint64_t SceneManager::SearchRevision(const TypeInfo& type) const
+std::uint64_t SceneManager::SearchRevision(const TypeInfo& type)
 {
-    std::uint64_t revision = moves;
-    for (const auto& [attached, count] : attachments)
+    const auto [counted, isNew] = searchedAttachments.try_emplace(&type, 0);
+    if (isNew)
     {
-        if (attached->IsA(type))
-            revision += count;
+        for (auto& [attached, raised] : raisedByAttaching)
+        {
+            if (attached->IsA(type))
+                raised.push_back(&counted->second);
+        }
     }
-    return revision;
+    return moves + counted->second;
+}
+
+void SceneManager::NoteAttached(const TypeInfo& type)
+{
+    // Map nodes stay where they are, so the counts can be pointed at.
+    const auto [raised, isNew] = raisedByAttaching.try_emplace(&type);
+    if (isNew)
+    {
+        for (auto& [searched, count] : searchedAttachments)
+        {
+            if (type.IsA(*searched))
+                raised->second.push_back(&count);
+        }
+    }
+    for (std::uint64_t* count : raised->second)
+        ++*count;
 }
 
 Scene* SceneManager::FindScene(std::string_view name) const
