@@ -71,6 +71,9 @@ std::uint64_t SceneManager::SearchRevision(const TypeInfo& type)
 
 void SceneManager::NoteAttached(const TypeInfo& type)
 {
+    // Until a search is remembered, no count is kept: each one counts only from then on.
+    if (searchedAttachments.empty())
+        return;
     // Map nodes stay where they are, so the counts can be pointed at.
     const auto [raised, isNew] = raisedByAttaching.try_emplace(&type);
     if (isNew)
