@@ -2,9 +2,14 @@
 #pragma once
 
 #include "app/modules.hpp"
+#include "engine/core/thread_pool.hpp"
 #include "engine/storage/preferences.hpp"
 #include "tests/kernel/kernel_world.hpp"
 #include "tests/support/test_input.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/styles/style_manager.hpp"
+
+#include <gtest/gtest.h>
 
 namespace Testing
 {
@@ -36,7 +41,21 @@ public:
     void StartInMenu()
     {
         Scenes().LoadNow("MainMenuScene");
+        EXPECT_TRUE(RunUntilStyled()) << "The menu's style rules never arrived";
         RunFor(MenuSeconds);
+    }
+
+    /// Steps frames until the active scene's screen manager has installed its style rules. They are read on other
+    /// threads, so each frame first lets those finish. Tells whether they came.
+    [[nodiscard]] bool RunUntilStyled()
+    {
+        return RunUntil(
+            [this]
+            {
+                Threads().WaitUntilIdle();
+                const auto manager = Scenes().FindComponent<Quor::ScreenManager>();
+                return manager && manager->Styles && manager->Styles->HasInstalledRules();
+            });
     }
 
     [[nodiscard]] bool RunUntilScene(std::string_view name, double seconds = 2)

@@ -134,6 +134,7 @@ TEST_F(Menus, TheStyleSheetsSlideTheButtonsInAndPulseThem)
 {
     world.Scenes().LoadNow(MAIN_MENU_SCENE);
     ASSERT_TRUE(world.RunUntil([&] { return world.The<UIMainMenuScreen>().HasBegun(); }));
+    ASSERT_TRUE(world.RunUntilStyled());
     world.RunFrames();
     SceneObject& button = world.Named("ExitButton");
     const float start = TestInput::CenterOf(button).y;
@@ -156,6 +157,7 @@ TEST_F(Menus, AButtonThatIsPressedWhileItSlidesInEndsInItsPlace)
     {
         world.Scenes().LoadNow(MAIN_MENU_SCENE);
         ASSERT_TRUE(world.RunUntil([&] { return world.The<UIMainMenuScreen>().HasBegun(); }));
+        ASSERT_TRUE(world.RunUntilStyled());
         world.RunFor(0.1);
         ASSERT_LT(TestInput::CenterOf(world.Named("NewGameButton")).y, place.y - 20);
         press();

@@ -99,11 +99,12 @@ public:
     template <class T>
     T InSync() const
     {
-        return Deserialize<T>(ResolveInSync());
+        return Deserialize<T>(Utf8::Repair(ResolveInSync()));
     }
 
 private:
-    /// Makes the promise's value of the reply, and gives the action that resolves the promise with it.
+    /// Makes the promise's value of the reply, and gives the action that resolves the promise with it. A reply is
+    /// UTF-8 text: a byte that does not belong to it stands for the replacement character, also inside JSON.
     using Conversion = std::function<std::function<void()>(std::string reply)>;
 
     template <class T>
@@ -112,7 +113,7 @@ private:
         if constexpr (std::same_as<T, std::string>)
             return Utf8::Repair(std::move(reply));
         else
-            return Deserialize<T>(reply);
+            return Deserialize<T>(Utf8::Repair(std::move(reply)));
     }
 
     RestResponse& WithBody(RestMethod method, std::string url, std::optional<std::string> data);

@@ -73,11 +73,16 @@ IPromise<> JsonSettingsProvider::Reset()
         savedFile =
             folder.empty() || configuration->DataPath.empty() ? "" : (folder / configuration->DataPath).string();
         loadedSettings.reset();
+        savedSettings = {};
         savedText.reset();
         unflushed.clear();
         isDamaged = false;
         if (!configuration->MockData.empty())
+        {
+            // Mock data stand for the saved file, and nothing lies under them.
             loadedSettings = SettingsOf(ParseJson(configuration->MockData));
+            savedSettings = *loadedSettings;
+        }
         else if (!configuration->DataPath.empty())
             Load(configuration->DataPath);
     }
@@ -86,21 +91,35 @@ IPromise<> JsonSettingsProvider::Reset()
 
 void JsonSettingsProvider::Load(const std::string& dataPath)
 {
+    // The packaged settings lie under the saved ones, so that a setting which a later version adds to them is seen.
+    bool isPackageDamaged = false;
+    if (const auto packaged = serializationService->LoadDefinitionFromFile<Json>(dataPath))
+        isPackageDamaged = !Log::Guard([&] { loadedSettings = SettingsOf(*packaged); });
+    else
+        isPackageDamaged = serializationService->Exists(dataPath);
+
     if (!savedFile.empty())
         Files::RemoveLeftovers(savedFile);
-    if (Utils::FileUtils::ExistsLocally(savedFile))
+    if (!Utils::FileUtils::ExistsLocally(savedFile))
     {
-        isDamaged = !Log::Guard(
-            [this]
-            {
-                savedText = ReadSavedFile();
-                loadedSettings = SettingsOf(ParseSaved(savedText.value(), savedFile));
-            });
+        isDamaged = isPackageDamaged;
+        return;
     }
-    else if (const auto packaged = serializationService->LoadDefinitionFromFile<Json>(dataPath))
-        isDamaged = !Log::Guard([&] { loadedSettings = SettingsOf(*packaged); });
-    else
-        isDamaged = serializationService->Exists(dataPath);
+    isDamaged = !Log::Guard(
+        [this]
+        {
+            savedText = ReadSavedFile();
+            savedSettings = SettingsOf(ParseSaved(savedText.value(), savedFile));
+        });
+    if (isDamaged)
+    {
+        savedSettings = {};
+        return;
+    }
+    if (!loadedSettings)
+        loadedSettings.emplace();
+    for (const auto& [name, value] : savedSettings)
+        loadedSettings->Set(name, value);
 }
 
 ProviderContainsResult JsonSettingsProvider::Contains(const std::string& settingName)
@@ -129,6 +148,26 @@ IPromise<ProviderSetting<Value>> JsonSettingsProvider::GetValueAsync(const Setti
 
 void JsonSettingsProvider::SetValue(const std::string& settingName, const Value& value)
 {
+    Keep(settingName, value);
+    if (AlwaysFlushes())
+        ForceFlush();
+}
+
+IPromise<> JsonSettingsProvider::SetValueAsync(const std::string& settingName, const Value& value)
+{
+    try
+    {
+        Keep(settingName, value);
+    }
+    catch (...)
+    {
+        return Promise<>::Rejected(std::current_exception());
+    }
+    return AlwaysFlushes() ? FlushKeptWrite([this] { ForceFlush(); }) : Promise<>::Resolved();
+}
+
+void JsonSettingsProvider::Keep(const std::string& settingName, const Value& value)
+{
     if (isDamaged)
     {
         throw InvalidOperationException(fmt::format("Cannot set {}: the settings file {} is damaged", settingName,
@@ -137,20 +176,17 @@ void JsonSettingsProvider::SetValue(const std::string& settingName, const Value&
     if (!loadedSettings)
         loadedSettings.emplace();
     loadedSettings->Set(settingName, value);
+    savedSettings.Set(settingName, value);
     unflushed.insert(settingName);
-    if (AlwaysFlushes())
-        ForceFlush();
-}
-
-IPromise<> JsonSettingsProvider::SetValueAsync(const std::string& settingName, const Value& value)
-{
-    return Promise<>::Resolved().Then([&] { SetValue(settingName, value); });
 }
 
 IPromise<> JsonSettingsProvider::Remove(const std::string& settingName)
 {
     if (loadedSettings && loadedSettings->Remove(settingName))
+    {
+        savedSettings.Remove(settingName);
         unflushed.insert(settingName);
+    }
     return Promise<>::Resolved();
 }
 
@@ -161,14 +197,17 @@ IPromise<> JsonSettingsProvider::Flush()
 
 void JsonSettingsProvider::ForceFlush()
 {
-    if (!loadedSettings || savedFile.empty())
+    if (!loadedSettings || savedFile.empty() || isDamaged)
         return;
 
     // Mock data stand for the file, which is then never read.
     const std::optional<std::string> found = CurrentConfiguration()->MockData.empty() ? ReadSavedFile() : std::nullopt;
+    if (!found && savedSettings.empty() && unflushed.empty())
+        return;
     if (!found || found == savedText)
     {
-        std::string text = BaseSerializationService::SerializeObject(*loadedSettings, Formatting::Indented);
+        // Only what was saved or set: a packaged value copied into the save would hide a later change of it.
+        std::string text = BaseSerializationService::SerializeObject(savedSettings, Formatting::Indented);
         Files::Replace(savedFile, text);
         savedText = std::move(text);
     }
@@ -190,7 +229,7 @@ std::optional<std::string> JsonSettingsProvider::ReadSavedFile() const
 std::string JsonSettingsProvider::WithChanges(std::string_view fileText) const
 {
     Json file = ParseSaved(fileText, savedFile);
-    const Json own = ParseJson(BaseSerializationService::SerializeObject(*loadedSettings));
+    const Json own = ParseJson(BaseSerializationService::SerializeObject(savedSettings));
     for (const std::string& name : unflushed)
     {
         if (own.contains(name))

@@ -1,6 +1,6 @@
-// Keeps settings in one JSON file. The packaged file serves until the first flush, which makes a copy in the
-// application's save folder; from then on that copy is the one that is read. Objects and arrays come back from the file
-// as Json.
+// Keeps settings in one JSON file. The packaged file cannot be written, so a flush writes to a file of the same name in
+// the application's save folder; the saved values are laid over the packaged ones, and only they are written, so a
+// packaged setting that has not been set follows the package. Objects and arrays come back from the files as Json.
 #pragma once
 
 #include "data/files/base_serialization_service.hpp"
@@ -42,11 +42,16 @@ public:
 
 private:
     void Load(const std::string& dataPath);
+    /// Takes the value into the map, or throws when the file is damaged.
+    void Keep(const std::string& settingName, const Value& value);
     std::optional<std::string> ReadSavedFile() const;
     std::string WithChanges(std::string_view fileText) const;
 
     std::shared_ptr<BaseSerializationService> serializationService;
+    /// The packaged settings with the saved ones laid over them.
     std::optional<OrderedMap<std::string, Value>> loadedSettings;
+    /// What the saved file holds and what has been set since: what a flush writes.
+    OrderedMap<std::string, Value> savedSettings;
     /// Empty when nothing is to be written. It is worked out ahead, since the last flush may come after the world's
     /// end.
     std::string savedFile;

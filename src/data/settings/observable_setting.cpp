@@ -4,6 +4,26 @@
 
 namespace Quor::Settings
 {
+namespace
+{
+
+bool IsUnflushedWrite(const std::exception_ptr& error)
+{
+    try
+    {
+        std::rethrow_exception(error);
+    }
+    catch (const Providers::UnflushedWriteException&)
+    {
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+} // namespace
 
 void ObservableSetting::Initialize(ProviderList settingsProviders, std::string observedSetting)
 {
@@ -63,7 +83,16 @@ IPromise<> ObservableSetting::SetValueAsync(const Value& value, std::string_view
                 written.Resolve();
                 self->onChanged.Raise();
             },
-            [written](const std::exception_ptr& error) { written.Reject(error); });
+            [self = shared_from_this(), written](const std::exception_ptr& error)
+            {
+                written.Reject(error);
+                // The value can be read even though it did not reach the store, so its listeners hear of it.
+                if (IsUnflushedWrite(error))
+                {
+                    self->isRemoved = false;
+                    self->onChanged.Raise();
+                }
+            });
     return written;
 }
 

@@ -70,7 +70,8 @@ void PlayerPrefsSettingsProvider::SetValue(const std::string& settingName, const
 
 IPromise<> PlayerPrefsSettingsProvider::SetValueAsync(const std::string& settingName, const Value& value)
 {
-    return Promise<>::Resolved().Then([&] { SetValue(settingName, value); });
+    currentlyModifiedSettings.Set(settingName, {.Value = value});
+    return AlwaysFlushes() ? FlushKeptWrite([this] { ForceFlush(); }) : Promise<>::Resolved();
 }
 
 IPromise<> PlayerPrefsSettingsProvider::Remove(const std::string& settingName)

@@ -16,6 +16,19 @@ void ISettingsProvider::OnDestroy()
     Flush().Catch(Log::Exception);
 }
 
+IPromise<> ISettingsProvider::FlushKeptWrite(const std::function<void()>& flush) const
+{
+    try
+    {
+        flush();
+        return Promise<>::Resolved();
+    }
+    catch (...)
+    {
+        return Promise<>::Rejected(UnflushedWriteException(MessageOf(std::current_exception())));
+    }
+}
+
 void ISettingsProvider::Finish() noexcept
 {
     if (!std::exchange(isFinished, true))

@@ -14,6 +14,13 @@ namespace Providers
 
 class ISettingsProvider;
 
+/// How a write rejects when the provider has kept the value and only the flush that followed failed: the value can be
+/// read, so its observers are told. The message is the flush's.
+struct UnflushedWriteException : Exception
+{
+    using Exception::Exception;
+};
+
 template <class T>
 struct ProviderSetting
 {
@@ -97,6 +104,9 @@ public:
 protected:
     /// Flushes.
     virtual void OnDestroy();
+
+    /// Runs the flush that follows a write which has been kept. A failure rejects with UnflushedWriteException.
+    IPromise<> FlushKeptWrite(const std::function<void()>& flush) const;
 
     /// Runs OnDestroy, unless the provider has been disposed. Each provider calls it from its own destructor: by the
     /// time that this class's runs, there is no Flush left to call.

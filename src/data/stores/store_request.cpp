@@ -5,6 +5,7 @@
 #include "engine/net/credentials.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/types/serialization.hpp"
+#include "foundation/text/utf8.hpp"
 #include "kernel/startup/base_engine.hpp"
 
 #include <fmt/format.h>
@@ -47,11 +48,12 @@ std::string Encode(const StoreRequest::Fields& fields, std::string_view space)
     return fmt::to_string(fmt::join(pairs, "&"));
 }
 
-bool TryReadObject(std::string_view text, Instance target)
+/// The reply is UTF-8 text; a byte that does not belong to it stands for the replacement character.
+bool TryReadObject(std::string text, Instance target)
 {
     try
     {
-        const Json json = ParseJson(text);
+        const Json json = ParseJson(Utf8::Repair(std::move(text)));
         ReadJson(json, target);
         return json.is_object();
     }

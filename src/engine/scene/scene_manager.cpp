@@ -55,6 +55,39 @@ std::vector<Scene*> SceneManager::Loaded() const
     return scenes;
 }
 
+std::uint64_t SceneManager::SearchRevision(const TypeInfo& type)
+{
+    const auto [counted, isNew] = searchedAttachments.try_emplace(&type, 0);
+    if (isNew)
+    {
+        for (auto& [attached, raised] : raisedByAttaching)
+        {
+            if (attached->IsA(type))
+                raised.push_back(&counted->second);
+        }
+    }
+    return moves + counted->second;
+}
+
+void SceneManager::NoteAttached(const TypeInfo& type)
+{
+    // Until a search is remembered, no count is kept: each one counts only from then on.
+    if (searchedAttachments.empty())
+        return;
+    // Map nodes stay where they are, so the counts can be pointed at.
+    const auto [raised, isNew] = raisedByAttaching.try_emplace(&type);
+    if (isNew)
+    {
+        for (auto& [searched, count] : searchedAttachments)
+        {
+            if (type.IsA(*searched))
+                raised->second.push_back(&count);
+        }
+    }
+    for (std::uint64_t* count : raised->second)
+        ++*count;
+}
+
 Scene* SceneManager::FindScene(std::string_view name) const
 {
     const auto found = std::ranges::find_if(loaded, [name](const auto& scene) { return scene->Name() == name; });
@@ -166,6 +199,7 @@ void SceneManager::Enter(std::unique_ptr<Scene> scene, LoadMode mode)
     }
     loaded.push_back(std::move(scene));
     entered.role = Scene::Role::Playing;
+    NoteMoved();
 
     const Lifecycle::Busy busy(world.GetLifecycle());
     world.GetLifecycle().Refresh(entered.Roots());

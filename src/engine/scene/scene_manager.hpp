@@ -106,9 +106,16 @@ public:
     }
     std::vector<Ref<Component>> FindComponents(const TypeInfo& type, Include include = Include::Active) const;
 
+    /// Grows, from the first time it is asked for a class, with everything that may change which component of that
+    /// class, or of one derived from it, a search of the scenes meets first: such a component attached anywhere, an
+    /// object that moves to another parent, place among its siblings or scene, and a scene that enters. What is
+    /// remembered of such a search is still its answer while this stays the same. Main thread only.
+    std::uint64_t SearchRevision(const TypeInfo& type);
+
 private:
     friend class World;
     friend class SceneBuilder;
+    friend class SceneObject;
     struct Request;
 
     static constexpr int MaxTemplateDepth = 16;
@@ -126,7 +133,15 @@ private:
                            const std::function<void(Transform&)>& pose);
     void Search(Include include, const std::function<bool(SceneObject&)>& visit) const;
 
+    void NoteAttached(const TypeInfo& type);
+    void NoteMoved() { ++moves; }
+
     World& world;
+    /// For SearchRevision: the attachments counted for each class that it has been asked for, the counts that an
+    /// attachment of each class raises, and the moves.
+    std::unordered_map<const TypeInfo*, std::uint64_t> searchedAttachments;
+    std::unordered_map<const TypeInfo*, std::vector<std::uint64_t*>> raisedByAttaching;
+    std::uint64_t moves = 0;
     std::vector<std::unique_ptr<Scene>> loaded;
     Scene* active = nullptr;
     Scene kept;

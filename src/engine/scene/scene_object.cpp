@@ -3,6 +3,7 @@
 #include "engine/core/layers.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/lifecycle.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 #include <fmt/format.h>
 
@@ -87,6 +88,7 @@ void SceneObject::MoveTo(Scene& newScene, SceneObject* newParent)
 {
     SiblingList& newSiblings = newParent ? newParent->children : newScene.roots;
     newSiblings.splice(newSiblings.end(), Siblings(), place);
+    world.Scenes().NoteMoved();
     parent = newParent;
     if (scene == &newScene)
         return;
@@ -130,6 +132,7 @@ void SceneObject::SetSiblingIndex(std::size_t index)
         return;
     SiblingList& siblings = Siblings();
     siblings.splice(siblings.end(), siblings, place);
+    world.Scenes().NoteMoved();
     if (index + 1 < siblings.size() && index != SIZE_MAX)
         siblings.splice(std::next(siblings.begin(), static_cast<std::ptrdiff_t>(index)), siblings, place);
 }
@@ -193,6 +196,7 @@ Component& SceneObject::Attach(const TypeInfo& type)
 
     auto* newTransform = dynamic_cast<Transform*>(component.get());
     components.insert(newTransform ? components.begin() : components.end(), component);
+    world.Scenes().NoteAttached(type);
     if (Transform* old = newTransform ? std::exchange(transform, newTransform) : nullptr)
     {
         transform->SetLocalPose(old->LocalPose());

@@ -266,14 +266,21 @@ Ref<Component> DependencyResolver::SearchScenes(const TypeInfo& type, const std:
 
 Ref<Component> DependencyResolver::Recall(const TypeInfo& type)
 {
+    // Another thread cannot search, nor read the revision; it is given what the main thread found last.
+    const std::optional<std::uint64_t> revision =
+        world.IsMainThread() ? std::optional(world.Scenes().SearchRevision(type)) : std::nullopt;
     const std::scoped_lock lock(mutex);
-    return suppliedComponents[&type];
+    const auto found = suppliedComponents.find(&type);
+    if (found == suppliedComponents.end() || (revision && *revision != found->second.Revision))
+        return nullptr;
+    return found->second.Found;
 }
 
 void DependencyResolver::Remember(const TypeInfo& type, Ref<Component> component)
 {
+    const std::uint64_t revision = world.Scenes().SearchRevision(type);
     const std::scoped_lock lock(mutex);
-    suppliedComponents[&type] = std::move(component);
+    suppliedComponents[&type] = {std::move(component), revision};
 }
 
 Ref<Component> DependencyResolver::CreateComponent(const TypeInfo& type, std::string objectName)

@@ -95,7 +95,14 @@ private:
     std::mutex mutex;
     std::vector<SharedInstance> resolvedCache;
     /// The component last supplied for each class, so that a large scene is searched once rather than for each member.
-    std::unordered_map<const TypeInfo*, Ref<Component>> suppliedComponents;
+    /// On the main thread it serves only while the scenes' search revision of the class says that a search would
+    /// still meet it first.
+    struct SuppliedComponent
+    {
+        Ref<Component> Found;
+        std::uint64_t Revision = 0;
+    };
+    std::unordered_map<const TypeInfo*, SuppliedComponent> suppliedComponents;
 };
 
 } // namespace Quor

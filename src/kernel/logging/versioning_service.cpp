@@ -20,9 +20,14 @@ std::string VersioningService::ManifestPath()
     return Utils::FileUtils::StreamingAssetsPath("manifest.json");
 }
 
+std::string VersioningService::ApplicationVersionText() const
+{
+    return SystemInfo::ApplicationVersion();
+}
+
 VersionInfo VersioningService::CurrentVersion() const
 {
-    const Result<VersionInfo> version = VersionInfo::FromApplicationVersion();
+    const Result<VersionInfo> version = VersionInfo::FromString(ApplicationVersionText());
     if (!version.IsOk())
         Log::Error(version.Message);
     return version.Data;
@@ -44,7 +49,8 @@ IPromise<BuildInfo> VersioningService::LoadBuildInfoFromManifest()
         if (const VersionInfo running = CurrentVersion(); built != running)
         {
             Log::Error("Manifest and app versions differ. This means there was a CI/CD pipeline error!");
-            Log::Error(fmt::format("Manifest version: {}, app version: {}", built.ToString(), running.ToString()));
+            Log::Error(
+                fmt::format("Manifest version: {}, app version: {}", built.ToString(), ApplicationVersionText()));
         }
         return Promise<BuildInfo>::Resolved(*CurrentBuildInfo);
     }

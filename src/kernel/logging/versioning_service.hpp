@@ -36,6 +36,9 @@ public:
 
 protected:
     void OnConstructed() override;
+
+    /// The application's version as the engine reports it, which need not be a version that can be read.
+    virtual std::string ApplicationVersionText() const;
 };
 
 } // namespace Quor

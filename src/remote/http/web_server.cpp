@@ -32,7 +32,6 @@ Digest DigestOf(std::string_view text)
 
 void TurnAway(HttpContext& context)
 {
-    Log::Message("[web-server] Listening cancelled");
     context.Response.Status = HttpResponse::ServiceUnavailable;
     context.Close();
 }
@@ -151,8 +150,11 @@ void WebServer::Start()
 void WebServer::Stop()
 {
     cancellationTokenSource.request_stop();
-    if (httpListener)
-        httpListener->Stop();
+    if (!httpListener || !httpListener->IsListening())
+        return;
+    httpListener->Stop();
+    // The end of listening, said once; the requests that it turns away do not say it again.
+    Log::Message("[web-server] Listening cancelled");
 }
 
 void WebServer::Dispose()

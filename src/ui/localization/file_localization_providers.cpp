@@ -21,11 +21,16 @@ LocalizationItems ParseLanguageFile(std::string_view text)
         throw FormatException("A language file must be one JSON object");
 
     LocalizationItems items;
+    // A text is normally a JSON string; any other value stands for its own JSON text, so that one "lives": 3
+    // costs nothing of the language. Null is a text that is not there: the caller's default is used.
     for (const auto& [key, value] : file.items())
     {
-        if (!value.is_string() && !value.is_null())
-            throw FormatException("The text of '" + key + "' is not a JSON string");
-        items.push_back({ToLower(key), value.is_null() ? std::string() : value.get<std::string>()});
+        std::string text;
+        if (value.is_string())
+            text = value.get<std::string>();
+        else if (!value.is_null())
+            text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        items.push_back({ToLower(key), std::move(text)});
     }
     return items;
 }

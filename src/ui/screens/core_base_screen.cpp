@@ -119,6 +119,7 @@ void CoreBaseScreen::Refresh()
 
 void CoreBaseScreen::OnFirstFrame()
 {
+    TakeUpFirstRules();
     ApplyStyles(":show");
     SetupStyles();
 }

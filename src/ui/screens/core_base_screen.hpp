@@ -102,6 +102,11 @@ public:
     /// Subscribes each active element afresh to the topics that its style names.
     void SetupStyles();
 
+    /// Styles the screen again, once style rules are installed, when it was styled before there were any: its base
+    /// style, and when it is on show its ":show" style and topics, as if the rules had been there all along. A screen
+    /// that is not on show now takes up its base style when it is next shown.
+    void TakeUpFirstRules();
+
     /// The outermost active one, on its object or above.
     Ref<Canvas> GetCanvas() const;
 
@@ -118,6 +123,8 @@ protected:
     bool firstFrameHit = false;
 
 private:
+    /// Whether styles were applied while the manager had no rules yet, and are owed again.
+    bool styledBeforeRules = false;
     template <TransitionType Kind>
     void MakeDeclaredTransition(std::shared_ptr<Transition>& transition);
     void InitializeViews();

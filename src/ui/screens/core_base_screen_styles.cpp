@@ -45,6 +45,21 @@ void CoreBaseScreen::ApplyStyles(const std::string& modifier)
     }
 }
 
+void CoreBaseScreen::TakeUpFirstRules()
+{
+    if (!styledBeforeRules || !ScreenManager || !ScreenManager->Styles || !ScreenManager->Styles->HasInstalledRules() ||
+        !GetObject().ActiveInHierarchy())
+        return;
+    styledBeforeRules = false;
+    ApplyStyles("");
+    // In its first frame the screen gives its ":show" style itself.
+    if (IsScreenActive && firstFrameHit)
+    {
+        ApplyStyles(":show");
+        SetupStyles();
+    }
+}
+
 void CoreBaseScreen::SetupStyles()
 {
     for (const Ref<StyleContext>& element : GetComponentsInChildren<StyleContext>())
@@ -68,6 +83,8 @@ void CoreBaseScreen::SetupStyles()
 
 void CoreBaseScreen::StyleElements(StyleManager& styles, const std::string& modifier)
 {
+    if (!styles.HasInstalledRules())
+        styledBeforeRules = true;
     styles.StyleTagger.TagObject(GetObject());
     for (const Ref<StyleContext>& element : GetComponentsInChildren<StyleContext>())
     {

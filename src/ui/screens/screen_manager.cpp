@@ -217,16 +217,34 @@ void ScreenManager::LoadStylesheets(std::string successMessage)
 {
     if (!Styles)
         Styles = Make<StyleManager>(Ref(this));
+    // The rules arrive some frames later, and the screens that were styled without them are styled again then.
     Styles->LoadStylesheets(StylesheetsFolder)
         .Then(
-            [message = std::move(successMessage)](const Result<>& result)
+            [manager = Ref(this), message = std::move(successMessage)](const Result<>& result)
             {
                 if (result.IsOk())
                     Log::Message(message);
                 else
                     Log::Error(result.Message);
+                if (manager)
+                    manager->TakeUpFirstRules();
             })
         .Catch(Log::Exception);
+}
+
+void ScreenManager::TakeUpFirstRules()
+{
+    const auto takeUp = [](const auto& registry)
+    {
+        for (const auto& [type, screen] : registry)
+        {
+            if (screen)
+                screen->TakeUpFirstRules();
+        }
+    };
+    takeUp(MasterScreens);
+    takeUp(Screens);
+    takeUp(Panels);
 }
 
 void ScreenManager::LogFlow(std::string_view what, std::string_view name) const

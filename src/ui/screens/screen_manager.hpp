@@ -152,6 +152,7 @@ private:
     template <class Screen>
     Ref<Screen> Find(const Registry<Screen>& registry, const TypeInfo* type);
     void LoadStylesheets(std::string successMessage);
+    void TakeUpFirstRules();
     void RegisterCommands();
     void RegisterFlowCommand(std::string id, void (ScreenManager::*step)(const std::string&));
     void ShowByName(const std::string& typeName) { Show(typeName); }

@@ -1,7 +1,6 @@
 #include "ui/styles/style_manager.hpp"
 
 #include "engine/scene/world.hpp"
-#include "foundation/promises/promise_helpers.hpp"
 #include "kernel/files/file_utils.hpp"
 #include "kernel/startup/base_engine.hpp"
 #include "ui/styles/stylesheet_reading.hpp"
@@ -13,14 +12,6 @@
 
 namespace Quor
 {
-namespace
-{
-
-/// How long a frame waits for local sheets. They take a millisecond or two; the limit is for a disk that has stalled.
-constexpr float LocalReadPatienceSeconds = 5;
-
-} // namespace
-
 /// The main thread's end of a load. It looks at the reading as each frame begins, rather than being called by it, so
 /// the reading threads never hold anything that leads to the scene.
 class StyleManager::PendingLoad
@@ -42,8 +33,7 @@ public:
     PendingLoad(StyleManager& manager, const std::string& folder)
         : owner(manager.Shared()),
           indexPath(StylesheetReading::IndexPath(folder)),
-          reading(StylesheetReading::Read(manager.CorvelParser, folder)),
-          patienceSeconds(Utils::FileUtils::IsUrlLike(folder) ? 0 : LocalReadPatienceSeconds)
+          reading(StylesheetReading::Read(manager.CorvelParser, folder))
     {
     }
 
@@ -54,7 +44,7 @@ private:
         if (!manager || manager->ScreenManager.IsDangling())
             return true;
 
-        PromiseHelpers::WaitFor(reading, std::exchange(patienceSeconds, 0.0f));
+        // Never waits: a frame that finds the reading still under way looks again in the next one.
         if (reading.CurState() == PromiseState::Pending)
             return false;
 
@@ -76,7 +66,6 @@ private:
     std::weak_ptr<StyleManager> owner;
     std::string indexPath;
     IPromise<std::optional<ParsedStylesheets>> reading;
-    float patienceSeconds;
     Promise<Result<>> result;
     ListenerId listener = 0;
 };
@@ -135,6 +124,7 @@ Result<> StyleManager::Install(const ParsedStylesheets& sheets)
             fmt::format("[style-manager] Read {} rules from {} files", sheets.WrittenRuleCount, sheets.FileCount));
     }
     StyleRules = sheets.Rules;
+    hasInstalledRules = true;
     Vessa::Log::Message(fmt::format("[style-manager] Loaded {} style rules", StyleRules.size()));
     return {};
 }

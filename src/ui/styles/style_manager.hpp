@@ -28,8 +28,9 @@ public:
     Quor::StyleTagger StyleTagger;
 
     /// Reads and parses, on other threads, the sheets that "stylesheets.idx" lists in that folder of the packaged data.
-    /// Their rules are installed, and the promise is settled, on the main thread as a frame begins. For local files
-    /// that is the next frame, so every run shows the same pictures; a download takes the frames it needs.
+    /// Their rules are installed, and the promise is settled, on the main thread as the first frame begins that finds
+    /// the reading done. No frame waits for it: even local files may take a frame or two, a download the frames it
+    /// needs, and the screens of the screen manager are styled again when the first rules arrive.
     ///
     /// A load that fails, or finds no index, leaves the rules as they are. One that outlasts this manager or its screen
     /// manager is dropped, and its promise is never settled.
@@ -42,12 +43,17 @@ public:
     /// Compares exactly; null when there is no such rule. The next load ends the rule's life.
     const UIStyle* GetStylesheetStyle(std::string_view selector, std::string_view modifier = {}) const;
 
+    /// Whether a load or a parse has installed rules yet, even an empty set. Until then, a styled element has no rule.
+    bool HasInstalledRules() const { return hasInstalledRules; }
+
 private:
     friend class StyleTagger;
     class PendingLoad;
 
     std::shared_ptr<StyleManager> Shared();
     Result<> Install(const ParsedStylesheets& sheets);
+
+    bool hasInstalledRules = false;
 };
 
 } // namespace Quor

@@ -144,7 +144,14 @@ TEST_F(RestServiceThreads, GivesTheReplyAsTextOrAsJson)
     EXPECT_EQ(world.Outcome(echo("{}").AsPromise()), R"(resolved "{}")");
     EXPECT_EQ(world.Outcome(rest->Get(server.Url()).AsPromise<Point>()), R"(resolved {"x":1,"y":0})");
 
-    for (const std::string& bad : {std::string("<html>"), std::string("{\"a\":\"\xFF\"}"), std::string(),
+    // Bytes that are not UTF-8 stand for the replacement character, also inside a JSON string.
+    EXPECT_EQ(echo("\"\xFF\"").InSync<std::string>(), "\uFFFD");
+    EXPECT_EQ(echo("[\"a\xC3\"]").InSync<std::vector<std::string>>(), std::vector<std::string>{"a\uFFFD"});
+    EXPECT_EQ(world.Outcome(echo("{\"x\": 7, \"\xFF\": 1}").AsPromise<Point>()), R"(resolved {"x":7,"y":0})");
+    EXPECT_EQ(world.Outcome(echo("[\"\xE9t\xE9\"]").AsPromise<std::vector<std::string>>()),
+              "resolved [\"\uFFFDt\uFFFD\"]");
+
+    for (const std::string& bad : {std::string("<html>"), std::string(), std::string("{\"x\": \"\xFF\"}"),
                                    std::string(100'000, '[') + std::string(100'000, ']')})
     {
         EXPECT_THAT(world.Outcome(echo(bad).AsPromise<Point>()), StartsWith("rejected"));

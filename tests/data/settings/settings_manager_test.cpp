@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace Quor::Settings
@@ -196,14 +197,30 @@ TEST_F(SettingsManagerTest, ARemovedObservableFallsBackToItsLastValue)
     EXPECT_THAT(heard, ElementsAre("resolved false", "resolved true"));
 }
 
-TEST_F(SettingsManagerTest, AFailedWriteOfAnObservableRunsNoCallback)
+TEST_F(SettingsManagerTest, AnObservableHearsOfAWriteThatWasKeptButNotOfOneThatWasRefused)
 {
     Start();
     world.Saves.Write("Resources", "a file where the folder should be");
-    const auto observable = Observe("both");
-    observable->AddCallback([] { ADD_FAILURE(); });
-    EXPECT_THAT(StateOf(observable->SetAsync(3)), HasSubstr("rejected"));
+    {
+        const auto observable = Observe("both");
+        int calls = 0;
+        observable->AddCallback([&calls] { ++calls; });
+
+        // Only the flush failed: the value can be read, so the listeners hear of it, and the failure is still reported.
+        EXPECT_THAT(StateOf(observable->SetAsync(3)), HasSubstr("rejected: Could not make the folder"));
+        EXPECT_EQ(StateOf(observable->Get()), "resolved 3");
+        EXPECT_EQ(calls, 1);
+    }
+
+    // A damaged file refuses the write, which keeps nothing.
     std::filesystem::remove(world.Saves / "Resources");
+    world.AddFile("data/data/config/settings.json", "{");
+    Start();
+    world.TakeErrors();
+    const auto refusing = Observe("third");
+    refusing->AddCallback([] { ADD_FAILURE(); });
+    EXPECT_THAT(StateOf(refusing->SetAsync(3)), HasSubstr("rejected: Cannot set third"));
+    EXPECT_EQ(StateOf(refusing->Get()), "rejected: Not found");
 }
 
 TEST_F(SettingsManagerTest, PeriodicFlushesNeverOverlapAndOutlastAFailure)
@@ -241,7 +258,12 @@ TEST_F(SettingsManagerTest, AProvidersBadAnswerRejects)
 TEST_F(SettingsManagerTest, ABlockingFormGivesUpOnAnAnswerThatNeverComes)
 {
     settings->AddProvider(Make<SlowProvider>());
+    const std::chrono::duration<double> limit(SettingsManager::BLOCKING_TIMEOUT);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(settings->ContainsSetting("a"));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, limit);
+    EXPECT_LT(waited, 2 * limit);
 }
 
 } // namespace

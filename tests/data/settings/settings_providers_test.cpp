@@ -61,22 +61,29 @@ protected:
     std::optional<DataWorld> world;
 };
 
-TEST_F(SettingsProviders, ThePackagedFileServesUntilTheFirstFlush)
+TEST_F(SettingsProviders, SavedValuesLieOverThePackagedOnesAndOnlyTheyAreSaved)
 {
-    const std::string packaged = R"({"volume": 0.5, "language": "en"})";
     for (const auto& [source, file] : {std::pair{DataSource::StreamingAssets, "data/config/settings.json"},
                                        {DataSource::Resources, "resources/data/config/settings.json"}})
     {
         std::filesystem::remove_all(saves / "Resources");
-        content.Write(file, packaged);
+        content.Write(file, R"({"volume": 0.5, "language": "en"})");
         Restart(source);
         EXPECT_EQ(StartJson()->Get<float>("volume").Value, 0.5f);
         StartJson()->Set("volume", 0.8f);
+        EXPECT_EQ(Files::Read(saves / SavedFile), "{\n  \"volume\": 0.8\n}");
 
+        // A later version changes one packaged setting and adds another: both are seen, the saved one still wins.
+        const std::string later = R"({"volume": 0.5, "language": "de", "difficulty": 2})";
+        content.Write(file, later);
         Restart(source);
-        EXPECT_EQ(StartJson()->Get<float>("volume").Value, 0.8f);
-        EXPECT_EQ(Files::Read(saves / SavedFile), "{\n  \"volume\": 0.8,\n  \"language\": \"en\"\n}");
-        EXPECT_EQ(Files::Read(content / file), packaged);
+        const auto json = StartJson();
+        EXPECT_EQ(json->Get<float>("volume").Value, 0.8f);
+        EXPECT_EQ(json->Get<std::string>("language").Value, "de");
+        EXPECT_EQ(json->Get<int>("difficulty").Value, 2);
+        json->Set("difficulty", 3);
+        EXPECT_EQ(Files::Read(saves / SavedFile), "{\n  \"volume\": 0.8,\n  \"difficulty\": 3\n}");
+        EXPECT_EQ(Files::Read(content / file), later);
     }
 }
 

@@ -117,6 +117,13 @@ TEST_F(RemoteStoresThreads, GetDataPostsWithBasicAuthorisation)
     EXPECT_THROW(proxy.GetData("id", ""), FormatException);
 }
 
+TEST_F(RemoteStoresThreads, AByteThatIsNotUtf8IsReadAsTheReplacementCharacter)
+{
+    Script({Ok("{\"Data\": \"\xFF\"}"), Ok("{\"Result\": {\"Status\": 0}, \"Data\": [[\"a\xC3\", \"\xE9t\xE9\"]]}")});
+    EXPECT_EQ(store.Get("key").Data, "\uFFFD");
+    EXPECT_EQ(proxy.GetData("id", "A1").Data, (DriveProxyService::Rows{{"a\uFFFD", "\uFFFDt\uFFFD"}}));
+}
+
 TEST_F(RemoteStoresThreads, BadRepliesFailWithoutShowingASecret)
 {
     const auto expectFailure = [this](const std::optional<std::string>& reply)
@@ -127,9 +134,8 @@ TEST_F(RemoteStoresThreads, BadRepliesFailWithoutShowingASecret)
         EXPECT_THAT(result.Message, testing::AllOf(Not(IsEmpty()), Not(HasSubstr("hunter"))));
         EXPECT_THAT([this] { proxy.GetData("id", ""); }, testing::ThrowsMessage<Exception>(Not(HasSubstr("hunter"))));
     };
-    for (const std::string& reply :
-         {HttpServer::Reply(403, "hunter2"), Ok("\"hunter2"), Ok("null"), Ok(""), Ok("{\"Data\": \"\xFF\"}"),
-          Ok(std::string(100'000, '[')), Ok("{} ").substr(0, 20)})
+    for (const std::string& reply : {HttpServer::Reply(403, "hunter2"), Ok("\"hunter2"), Ok("null"), Ok(""),
+                                     Ok(std::string(100'000, '[')), Ok("{} ").substr(0, 20)})
         expectFailure(reply);
 
     Script({Ok(R"({"Status": -1, "Message": "Bad token hunter2"})")});

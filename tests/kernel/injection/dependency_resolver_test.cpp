@@ -220,6 +220,29 @@ TEST(Injection, FindsTheFirstComponentOrTheOneOnTheNamedObject)
     EXPECT_EQ(world.Spawn<FromPlayer>()->Got, made);
 }
 
+TEST(Injection, WithoutANameTheFirstInTheSearchOrderIsSuppliedEveryTime)
+{
+    KernelWorld world;
+    SceneObject& first = world.Scenes().CreateObject("first");
+    SceneObject& second = world.Scenes().CreateObject("second");
+    second.CreateChild("deep").AddComponent<Radar>();
+    const auto supplied = [&world] { return world.Spawn<Needs<Ref<Radar>>>()->Got->GetObject().Path(); };
+    EXPECT_EQ(supplied(), "second/deep");
+
+    // Each change of what comes first: a component before it, a move in front, a move to the kept objects, a parent.
+    first.AddComponent<Radar>();
+    EXPECT_EQ(supplied(), "first");
+    second.SetSiblingIndex(0);
+    EXPECT_EQ(supplied(), "second/deep");
+    world.Scenes().KeepAcrossScenes(second);
+    EXPECT_EQ(supplied(), "first");
+    first.SetParent(&second.Child(0));
+    EXPECT_EQ(supplied(), "second/deep");
+    second.Child(0).GetComponent<Radar>()->Destroy();
+    world.RunFrames();
+    EXPECT_EQ(supplied(), "second/deep/first");
+}
+
 TEST(Injection, TheResourcesSearchTakesTheNewestOrATemplate)
 {
     KernelWorld world({.Types = AddRadar, .Configure = [](FrameworkConfiguration& configuration) {

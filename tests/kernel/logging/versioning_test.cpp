@@ -65,6 +65,22 @@ TEST(Versioning, AManifestOfAnotherVersionIsReportedAndStillUsed)
                 Contains("Build Date: 03/09/2024 17:05:01 Artifact: game.apk Branch: main VessaBuilderVersion: 7"));
 }
 
+TEST(Versioning, TheMismatchShowsTheApplicationsVersionAsWritten)
+{
+    struct Beta : VersioningService
+    {
+        std::string ApplicationVersionText() const override { return "1.2-beta"; }
+    };
+    Testing::KernelWorld world;
+    world.AddFile("data/manifest.json", R"({"VersionInfo": {"Major": 1, "Minor": 2}})");
+    world.TakeErrors();
+    Make<Beta>();
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre("Version string improperly formatted!",
+                            "Manifest and app versions differ. This means there was a CI/CD pipeline error!",
+                            "Manifest version: 1.2.0, app version: 1.2-beta"));
+}
+
 TEST(Versioning, AMissingOrBadManifestOnlyRejectsThePromise)
 {
     Testing::KernelWorld world;

@@ -131,6 +131,7 @@ TEST(WebServerThreads, StartsAgainAfterAStopButNotAfterItsDisposal)
     EXPECT_THAT(log,
                 Contains(EndsWith(fmt::format("web-server</color>]: Listening to port {}", world.Port()))).Times(2));
     EXPECT_THAT(log, Contains(EndsWith("web-server</color>]: Server stopped")).Times(1));
+    EXPECT_THAT(log, Contains("[web-server] Listening cancelled").Times(2));
 }
 
 TEST(WebServerThreads, MalformedAndHugeRequestsAreRefusedOrDropped)
@@ -208,6 +209,8 @@ TEST(WebServerThreads, ASceneChangeOrAQuitEndsTheRequestsThatWaitForTheMainThrea
             EXPECT_EQ(reply->Status, 503);
         }
         EXPECT_THAT(world.TakeErrors(), ::testing::IsEmpty());
+        // The listening that ended says so once, and the request that it turned away does not.
+        EXPECT_EQ(std::ranges::count(world.Logged(LogType::Log), "[web-server] Listening cancelled"), 1);
     }
 }
 

@@ -77,12 +77,23 @@ TEST_F(Localization, KeysWithoutATextAreRecordedOnceWhenAskedTo)
     EXPECT_THAT(Service->MissingKeys, ElementsAre("empty", "absent", "null"));
 }
 
+TEST_F(Localization, AValueThatIsNotAStringIsItsJsonText)
+{
+    Package("en", R"({"lives": 3, "speed": -1.5, "on": true, "off": false, "none": null, "list": [1, "a"],)"
+                  R"( "more": {"x": {}}, "text": "still here"})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"lives", "3"},      {"speed", "-1.5"},      {"on", "true"},          {"off", "false"},
+        {"none", "default"}, {"list", R"([1,"a"])"}, {"more", R"({"x":{}})"}, {"text", "still here"},
+    };
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(Service->Translate(key, "default"), text) << key;
+}
+
 TEST_F(Localization, ABrokenOrMissingFileGivesTheDefaultsAndIsTriedAgain)
 {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"cut", R"({"key": "text", "oth)", "parse error"},
         {"list", R"(["key"])", "must be one JSON object"},
-        {"nested", R"({"key": "text", "more": {}})", "'more' is not a JSON string"},
         {"deep", std::string(100'000, '['), "nested more than"},
         {"bare", "{}", "No localization items for language 'bare'"},
     };

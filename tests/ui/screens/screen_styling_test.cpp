@@ -1,8 +1,11 @@
 #include "engine/widgets/image.hpp"
+#include "tests/support/http_server.hpp"
 #include "tests/support/test_input.hpp"
 #include "tests/ui/screens/screen_world.hpp"
 #include "ui/screens/quor_button.hpp"
 #include "ui/styles/style_context.hpp"
+
+#include <latch>
 
 namespace Quor
 {
@@ -39,6 +42,7 @@ public:
     void Show()
     {
         World.RunFrames(2);
+        World.RunUntilStyled();
         World.Manager->Show<Page>();
         World.RunFrames(2);
     }
@@ -63,6 +67,40 @@ TEST(ScreenStyling, FollowsShowingHidingAndRefreshing)
         page.World.Manager->Show<OtherPage>();
         EXPECT_EQ(page.Face->Color, Color::Red());
     }
+}
+
+TEST(ScreenStyling, AScreenShownBeforeTheRulesArriveTakesThemUpWhenTheyDo)
+{
+    std::latch sheetMayAnswer(1);
+    const Testing::HttpServer server(
+        [&](const Testing::HttpRequest& request)
+        {
+            if (request.Target.ends_with(".idx"))
+                return Testing::HttpServer::Reply(200, "page.css");
+            if (!request.Target.ends_with("page.css"))
+                return Testing::HttpServer::Reply(404);
+            sheetMayAnswer.wait();
+            return Testing::HttpServer::Reply(200, "button { background-color: black } "
+                                                   "button :show { background-color: blue }");
+        });
+    ScreenWorld world({}, [&](WorldOptions& options) { options.ContentFolders = {server.Url("/game")}; });
+    world.TakeErrors();
+    const Ref<Page> screen = world.Add<Page>();
+    SceneObject& button = ScreenWorld::AddWidget(screen->GetObject(), "Go");
+    const Ref<Image> face = button.AddComponent<Image>();
+    button.AddComponent<QuorButton>();
+
+    world.RunFrames(2);
+    world.Manager->Show<Page>();
+    world.RunFrames(10);
+    const Color unstyled = face->Color;
+    sheetMayAnswer.count_down();
+    EXPECT_EQ(unstyled, Color::White());
+
+    world.RunUntilStyled();
+    EXPECT_EQ(face->Color, Color::Blue());
+    world.Manager->Refresh();
+    EXPECT_EQ(face->Color, Color::Black());
 }
 
 TEST(ScreenStyling, ATopicHoldsItsStyleForTheDelayAndIsSubscribedOnce)
@@ -101,6 +139,7 @@ TEST(ScreenStyling, AToolPreviewsTheSheetsAsTheyAreNow)
     page.World.AddFile("data/Stylesheets/page.css", "button { background-color: blue }");
     page.Screen->ApplyStyles("");
     page.Screen->ApplyStyles(":show");
+    page.World.Threads().WaitUntilIdle();
     page.World.RunFrames(2);
     EXPECT_EQ(page.Face->Color, Color::Blue());
 }

@@ -1,11 +1,13 @@
 // A world with a canvas and a screen manager, and screens that write down what the manager does to them.
 #pragma once
 
+#include "engine/core/thread_pool.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "tests/kernel/kernel_world.hpp"
 #include "ui/register_types.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/styles/style_manager.hpp"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +83,19 @@ public:
         if constexpr (std::derived_from<Screen, Quor::CoreMasterScreen>)
             AddWidget(object, "ContentContainer");
         return object.AddComponent<Screen>();
+    }
+
+    /// Steps frames until the manager has installed style rules. They are read on other threads, so each frame first
+    /// lets those finish. The manager must have had its first frame, and its folder must hold an index.
+    void RunUntilStyled()
+    {
+        const bool styled = RunUntil(
+            [this]
+            {
+                Threads().WaitUntilIdle();
+                return Manager->Styles && Manager->Styles->HasInstalledRules();
+            });
+        EXPECT_TRUE(styled) << "The style rules never arrived";
     }
 
     /// What Recording screens have noted since the last call.

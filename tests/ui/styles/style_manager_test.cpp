@@ -27,6 +27,7 @@ struct StyleLoadingThreads : testing::Test
     std::string LoadForOneFrame()
     {
         const IPromise<Result<>> load = World.Styles->LoadStylesheets("Sheets");
+        World.Threads().WaitUntilIdle();
         World.RunFrames();
         return StateOf(load);
     }
