@@ -267,11 +267,11 @@ Ref<Component> DependencyResolver::SearchScenes(const TypeInfo& type, const std:
 Ref<Component> DependencyResolver::Recall(const TypeInfo& type)
 {
     // Another thread cannot search, nor read the revision; it is given what the main thread found last.
-    const std::optional<std::uint64_t> revision =
-        world.IsMainThread() ? std::optional(world.Scenes().SearchRevision(type)) : std::nullopt;
+    const bool canSearch = world.IsMainThread();
+    const std::uint64_t revision = canSearch ? world.Scenes().SearchRevision(type) : 0;
     const std::scoped_lock lock(mutex);
     const auto found = suppliedComponents.find(&type);
-    if (found == suppliedComponents.end() || (revision && *revision != found->second.Revision))
+    if (found == suppliedComponents.end() || (canSearch && revision != found->second.Revision))
         return nullptr;
     return found->second.Found;
 }
