@@ -137,8 +137,9 @@ TEST(Hurt, ThornsAndWaterCostOneHitAndPutTheHeroBackOnTheGroundBeforeThem)
 TEST(Hurt, AJumpOffTheFerryOverTheUrchinsGoesAsFarAtEveryMomentNearItsEnd)
 {
     // The Dunes' ferry runs at 7 between 182.5 and 189.5, over urchins from 183 to 189, and the ledge beyond begins
-    // at 191. The jump is pressed, with Right, at moments from when it is 2.5 short of its end until it is 2.5 back.
-    for (int wait = 105; wait <= 315; wait += 30)
+    // at 191. The jump is pressed, with Right, at moments from when it is 2.5 short of its end until it is 2.5 back,
+    // a tenth of a second apart. The room's monsters are all there, and none of them waits at the landing.
+    for (int wait = 105; wait <= 315; wait += 6)
     {
         SCOPED_TRACE(wait);
         HurtGame game({178, 7});
@@ -150,13 +151,6 @@ TEST(Hurt, AJumpOffTheFerryOverTheUrchinsGoesAsFarAtEveryMomentNearItsEnd)
                 ferry = platform;
         }
         ASSERT_TRUE(ferry);
-        // Only the jump is measured here, so the ledge's walker is sent away.
-        for (const Ref<Health>& other : game.world.Scenes().FindComponents<Health>())
-        {
-            if (const Ref<Character> monster = other->GetComponent<Character>();
-                !monster->IsPlayer() && std::abs(monster->State().Position.x - 193) < 3)
-                monster->GetObject().SetActive(false);
-        }
         ASSERT_TRUE(game.world.RunUntil([&] { return ferry->GetTransform().Position().x < 182.6f; }, 20));
         ASSERT_TRUE(game.world.RunUntil([&] { return ferry->GetTransform().Position().x > 182.7f; }, 20));
         game.Hero().GetTransform().SetPosition({ferry->GetTransform().Position().x + 0.6f, 7.1f});
@@ -172,6 +166,9 @@ TEST(Hurt, AJumpOffTheFerryOverTheUrchinsGoesAsFarAtEveryMomentNearItsEnd)
         EXPECT_EQ(game.Hero().State().Position.y, 7);
         EXPECT_GE(game.Hero().State().Position.x, 191 - 0.275f);
         EXPECT_NEAR(game.Hero().State().Position.x - from, 3.9f, 0.4f);
+        // Where he landed, he may stand and look around.
+        game.world.RunFor(2);
+        EXPECT_EQ(game.HeroHealth().CurrentHealth, game.HeroHealth().MaximumHealth);
     }
 }
 

@@ -1,7 +1,7 @@
 // What the HUD leaves to be seen, in every room of the shipped world and at each screen shape that matters. The camera
 // rig frames a stand-in for the hero at each place where he can stand, facing either way, as it would frame him there;
 // nothing that he could collect, read, talk to or land on from there lies under the HUD's parts. Of a tall thing, such
-// as a nest, the part within his reach counts.
+// as a nest, the part within his reach counts; a text is read whole, once what it is written on is within his reach.
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/screen_capture.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -41,6 +41,8 @@ struct Thing
 {
     std::string Name;
     Rect Box;
+    /// Of a text, what it is written on: once any of that is within reach, all of the text is read.
+    std::optional<Rect> Sign;
 };
 
 constexpr Vector2 Shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}};
@@ -143,7 +145,11 @@ protected:
         {
             const Bounds bounds = text->WorldBounds();
             const Rect box = Rect::Around(bounds.Center.XY(), bounds.Size.XY());
-            things.push_back({text->GetObject().Path(), box});
+            // What the text is written on: the room's object that holds it, such as a sign or a ware.
+            const SceneObject* sign = &text->GetObject();
+            while (sign->Parent() && sign->Parent()->Parent() && sign->Parent()->Name() != "Objects")
+                sign = sign->Parent();
+            things.push_back({text->GetObject().Path(), box, Drawn(*sign)});
         }
         return things;
     }
@@ -195,8 +201,9 @@ TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
                             const Rect reached = Rect::FromCorners(
                                 {std::max(thing.Box.x, near.x), std::max(thing.Box.y, near.y)},
                                 {std::min(thing.Box.Max().x, near.Max().x), std::min(thing.Box.Max().y, near.Max().y)});
-                            const bool inReach = near.Overlaps(thing.Box) && view.Overlaps(thing.Box);
-                            EXPECT_FALSE(inReach && part.Box.Overlaps(reached))
+                            const bool inReach =
+                                near.Overlaps(thing.Sign.value_or(thing.Box)) && view.Overlaps(thing.Box);
+                            EXPECT_FALSE(inReach && part.Box.Overlaps(thing.Sign ? thing.Box : reached))
                                 << thing.Name << " (" << thing.Box.y << " to " << thing.Box.Max().y << ") lies under "
                                 << part.Name << " at " << screen.x << "x" << screen.y << ", seen from " << spot.Feet.x
                                 << ", " << spot.Feet.y << " in " << room->GetObject().Name();
