@@ -22,13 +22,14 @@ void HUDManager::OnCreate()
     playerHealthBarRect->SetLocalScale(INITIAL_HEALTH_BAR_SCALE);
 }
 
+// Only the one corner that counts is placed on the screen.
 float HUDManager::CoveredShare() const
 {
     const float screenHeight = GetWorld().ScreenSize().y;
     float lowest = screenHeight;
     for (const Ref<Vessa::RectTransform>& cover : Covers)
         if (cover && cover->GetObject().ActiveInHierarchy())
-            lowest = std::min(lowest, cover->WorldCorners()[0].y);
+            lowest = std::min(lowest, cover->TransformPoint(cover->GetRect().Min()).y);
     return screenHeight > 0 ? Clamp01(1 - lowest / screenHeight) : 0;
 }
 
@@ -38,18 +39,48 @@ float HUDManager::CoveredShareBelow() const
     float highest = 0;
     for (const Ref<Vessa::RectTransform>& cover : CoversBelow)
         if (cover && cover->GetObject().ActiveInHierarchy())
-            highest = std::max(highest, cover->WorldCorners()[2].y);
+            highest = std::max(highest, cover->TransformPoint(cover->GetRect().Max()).y);
     return screenHeight > 0 ? Clamp01(highest / screenHeight) : 0;
+}
+
+std::uint64_t HUDManager::ShownCovers() const
+{
+    std::uint64_t shown = 0;
+    std::uint64_t bit = 1;
+    for (const auto* covers : {&Covers, &CoversBelow})
+    {
+        for (const Ref<Vessa::RectTransform>& cover : *covers)
+        {
+            if (cover && cover->GetObject().ActiveInHierarchy())
+                shown |= bit;
+            bit <<= 1;
+        }
+    }
+    return shown;
 }
 
 void HUDManager::OnLateTick()
 {
     // The rig steers after this, within the same frame.
-    if (const Ref<CameraRig> rig = CameraRig::Instance(GetWorld()))
+    const Ref<CameraRig> rig = CameraRig::Instance(GetWorld());
+    if (!rig)
+        return;
+    // Placing a cover on the screen walks up the HUD's hierarchy, so the bands are measured again only when the
+    // screen's size or the covers that show change, and a few times a second for a layout's animation, which moves a
+    // cover without either.
+    const Vector2 screen = GetWorld().ScreenSize();
+    const std::uint64_t shown = ShownCovers();
+    const double now = GetClock().RealTime();
+    if (screen != measuredScreen || shown != measuredShown || now - measuredAt >= REMEASURE_SECONDS)
     {
-        rig->CoveredAbove = CoveredShare();
-        rig->CoveredBelow = CoveredShareBelow();
+        coveredAbove = CoveredShare();
+        coveredBelow = CoveredShareBelow();
+        measuredScreen = screen;
+        measuredShown = shown;
+        measuredAt = now;
     }
+    rig->CoveredAbove = coveredAbove;
+    rig->CoveredBelow = coveredBelow;
 }
 
 void HUDManager::UpdatePlayerMaxHP(const Health& health)

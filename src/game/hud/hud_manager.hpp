@@ -5,6 +5,9 @@
 #include "game/verdalis.hpp"
 #include "kernel/components/core_base_behaviour.hpp"
 
+#include <cstdint>
+#include <optional>
+
 namespace Kits
 {
 class Health;
@@ -19,6 +22,8 @@ class HUDManager : public CoreBaseBehaviour
 public:
     static constexpr Vector3 INITIAL_HEALTH_BAR_SCALE{0.015f, 0.08f, 0.015f};
     static constexpr Vector3 HEALTH_BAR_INCREASE_PER_LEVEL{0.0025f, 0, 0.0025f};
+    /// Seconds of real time after which the bands over the play are measured again, though nothing says they moved.
+    static constexpr double REMEASURE_SECONDS = 0.25;
 
     /// Once for every level gained.
     void UpdatePlayerMaxHP(const Health& health);
@@ -38,8 +43,18 @@ public:
     static void Describe(Type<HUDManager>& type);
 
 private:
+    /// One bit for each cover that shows, in the order of the two lists.
+    std::uint64_t ShownCovers() const;
+
     Ref<ProgressBar> playerHealthBar;
     Ref<Vessa::RectTransform> playerHealthBarRect;
+
+    // The bands as last measured, and what for.
+    float coveredAbove = 0;
+    float coveredBelow = 0;
+    std::optional<Vector2> measuredScreen;
+    std::uint64_t measuredShown = 0;
+    double measuredAt = 0;
 };
 
 } // namespace Verdalis

@@ -38,11 +38,6 @@ bool IsStill(const Solid& solid)
     return solid.Motion == Vector2{} && !(solid.Collider && solid.Collider->GetComponent<MovingPlatform>());
 }
 
-bool IsHazard(const DamageOnTouch& hazard)
-{
-    return hazard.IsActiveAndEnabled() && !hazard.GetComponent<Character>();
-}
-
 } // namespace
 
 void LevelManager::OnCreate()
@@ -95,7 +90,13 @@ void LevelManager::Initialization()
         CurrentCheckpoint = checkpoints.front();
 
     rooms = scenes.FindComponents<Room>();
-    hazards = scenes.FindComponents<DamageOnTouch>(Include::Inactive);
+    // Those of characters go where their characters go; the rest are the world's, and stay where they are.
+    hazards.clear();
+    for (const Ref<DamageOnTouch>& hazard : scenes.FindComponents<DamageOnTouch>(Include::Inactive))
+    {
+        if (const Ref<Collider2D> area = hazard->GetComponent<Collider2D>(); area && !hazard->GetComponent<Character>())
+            hazards.push_back({hazard, area});
+    }
     if (LevelBounds == Rect{} && !rooms.empty())
     {
         LevelBounds = rooms.front()->WorldArea();
@@ -224,10 +225,9 @@ bool LevelManager::IsSafeFooting(const Character& player) const
     const Rect beside{box.x - HazardMargin, box.y - HazardDepth, box.width + 2 * HazardMargin,
                       box.height + HazardDepth};
     return std::ranges::none_of(hazards,
-                                [&](const Ref<DamageOnTouch>& hazard)
-                                {
-                                    const Ref<Collider2D> area = hazard ? hazard->GetComponent<Collider2D>() : nullptr;
-                                    return area && IsHazard(*hazard) && area->Overlaps(beside);
+                                [&](const Hazard& hazard) {
+                                    return hazard.Damage && hazard.Area && hazard.Damage->IsActiveAndEnabled() &&
+                                           hazard.Area->Overlaps(beside);
                                 });
 }
 

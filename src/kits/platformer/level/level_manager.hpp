@@ -87,7 +87,12 @@ private:
     std::vector<Ref<Checkpoint>> checkpoints;
     std::vector<Ref<Room>> rooms;
     /// What hurts, and so may make ground unsafe; monsters are left out when it is looked at.
-    std::vector<Ref<DamageOnTouch>> hazards;
+    struct Hazard
+    {
+        Ref<DamageOnTouch> Damage;
+        Ref<Collider2D> Area;
+    };
+    std::vector<Hazard> hazards;
     Ref<Room> currentRoom;
     Rect originalBounds;
     std::optional<Footing> safeFooting;
