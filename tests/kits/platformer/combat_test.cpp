@@ -153,6 +153,90 @@ TEST(Monsters, EachKindRoamsItsOwnWayAndKeepsToItsLedgeAndRoom)
     }
 }
 
+TEST(Monsters, OfEachKindHurtOneWhoStandsStillBesideThemOnceAndKeepClearOfHim)
+{
+    // Each one's round runs through where the hero stands, at the arena's left wall; he waits there for 20 s, or
+    // steps once toward it after the first hit, or keeps shooting. A flyer's round lies at the height of his chest.
+    constexpr std::string_view LowFlyer = R"("CharacterFly": {}, "FlyerBrain": {"Range": 3, "WaveHeight": 0.3})";
+    struct Case
+    {
+        const char* Name;
+        std::string_view Kind;
+        Vector2 Start;
+        bool StepsToward = false;
+        bool Shoots = false;
+    };
+    for (const Case& each : {Case{"walker", Walker, {6, 1}}, Case{"walker, stepped toward", Walker, {6, 1}, true},
+                             Case{"walker, shot", Walker, {6, 1}, false, true}, Case{"hopper", Hopper, {6, 1}},
+                             Case{"hopper, stepped toward", Hopper, {6, 1}, true}, Case{"flyer", LowFlyer, {4.5f, 1}},
+                             Case{"flyer, stepped toward", LowFlyer, {4.5f, 1}, true}})
+    {
+        SCOPED_TRACE(each.Name);
+        TinyLevel level({Arena(Monster(each.Start, each.Kind))});
+        level.Hero().RespawnAt({1.8f, 1}, 1);
+        const Health& health = level.HeroHealth();
+        if (each.Shoots)
+            level.Hands.Hold(Key::X);
+        int hits = 0;
+        int last = health.CurrentHealth;
+        for (int frame = 0; frame < 20 * 60 && !level.Hero().IsDead(); ++frame)
+        {
+            level.RunFrames();
+            if (health.CurrentHealth == last)
+                continue;
+            last = health.CurrentHealth;
+            if (++hits == 1 && each.StepsToward)
+            {
+                level.RunFor(0.6);
+                level.HoldFor(Key::Right, 0.12);
+            }
+        }
+        level.Hands.Release(Key::X);
+        EXPECT_GE(hits, each.Shoots ? 0 : 1) << "Its round does not reach him, so the test shows nothing";
+        EXPECT_LE(hits, each.StepsToward ? 2 : 1);
+        EXPECT_FALSE(level.Hero().IsDead());
+        if (each.Shoots)
+        {
+            EXPECT_FALSE(level.Scenes().Find("Monster")) << "The shots did not kill it";
+        }
+    }
+}
+
+TEST(Monsters, WhoHaveHurtAHeroComeForHimAgainOnceHeHasMovedOn)
+{
+    TinyLevel level({Arena(Monster({6, 1}, Walker))});
+    level.Hero().RespawnAt({1.8f, 1}, 1);
+    ASSERT_TRUE(level.RunUntil([&] { return level.HeroHealth().CurrentHealth == 20; }, 10));
+    level.RunFor(1);
+    level.HoldFor(Key::Right, 0.5);
+    EXPECT_TRUE(level.RunUntil([&] { return level.HeroHealth().CurrentHealth == 10; }, 10));
+}
+
+TEST(Damage, AKnockBackNeverThrowsTheHeroOffTheLedgeHeStandsOn)
+{
+    // He stands at the right end of a block 2 high, and the monster touches his left side; a fence keeps the one
+    // pushed toward the block's left end from walking off it.
+    for (const float facing : {1.0f, -1.0f})
+    {
+        SCOPED_TRACE(facing);
+        const float heroX = facing > 0 ? 6.7f : 3.3f;
+        TinyLevel level({{{"#         #", //
+                           "#         #", //
+                           "#  ####   #", //
+                           "#0 ####   #", //
+                           "###########"},
+                          {},
+                          Monster({heroX - facing * 0.5f, 3}, Still)}});
+        level.Hero().RespawnAt({heroX, 3}, 1);
+        ASSERT_TRUE(level.RunUntil([&] { return level.HeroHealth().CurrentHealth == 20; }, 1));
+        const float hitAt = level.Feet().x;
+        level.RunFor(1.5);
+        EXPECT_EQ(level.Feet().y, 3);
+        EXPECT_TRUE(level.Hero().State().Grounded);
+        EXPECT_NE(level.Feet().x, hitAt) << "It was not knocked back at all";
+    }
+}
+
 TEST(Monsters, OfAnotherRoomRestLiveAndOutOfReachUntilThePlayerComes)
 {
     TinyLevel level(

@@ -8,6 +8,8 @@
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/room.hpp"
 
+#include <array>
+
 namespace Kits
 {
 namespace
@@ -22,6 +24,12 @@ constexpr float SoftestLanding = 4;
 constexpr float SettleDistance = 1;
 /// Of the unseen walls that keep a monster in its room.
 constexpr float WallThickness = 1;
+/// Fixed steps: a knock-back that has not landed by then counts as a fall.
+constexpr int LongestKnockback = 150;
+/// Units: a landing this much lower than where it was hit is off its ledge.
+constexpr float LedgeTolerance = 0.05f;
+/// Of the sideways part of a knock-back, from all of it to none, tried in turn.
+constexpr std::array<float, 4> KnockbackShares{1, 0.5f, 0.25f, 0};
 
 bool IsUsable(const Ref<CharacterAbility>& ability)
 {
@@ -65,9 +73,33 @@ void Character::OnCreate()
                     {
                         // Stopping a hopper in the air would drop it where it did not mean to land.
                         if (knockback != Vector2{} || state.Grounded || Rules().Flies)
-                            state = Movement::KnockedBack(state, knockback, StunTime);
+                            state = Movement::KnockedBack(state, KeptOnGround(knockback), StunTime);
                     });
     health->Died.Add(*this, [this] { Die(); });
+}
+
+// A hit throws it back but never off the ground it stands on: over a ledge it might fall into thorns or back into the
+// path of what hit it, and a hit from a monster should cost that hit and no more.
+Vector2 Character::KeptOnGround(Vector2 knockback) const
+{
+    if (!state.Grounded || knockback.x == 0 || Rules().Flies)
+        return knockback;
+    const MovementRules rules = Rules();
+    std::vector<Solid> solids;
+    for (const float share : KnockbackShares)
+    {
+        const Vector2 tried{knockback.x * share, knockback.y};
+        MovementState flight = Movement::KnockedBack(state, tried, StunTime);
+        for (int step = 0; step < LongestKnockback && (step == 0 || !flight.Grounded); ++step)
+        {
+            solids.clear();
+            CollectSolids(Movement::Surroundings(flight, rules), solids);
+            flight = Movement::Step(flight, {}, rules, solids);
+        }
+        if (flight.Grounded && flight.Position.y >= state.Position.y - LedgeTolerance)
+            return tried;
+    }
+    return {0, knockback.y};
 }
 
 bool Character::IsDead() const

@@ -71,6 +71,7 @@ public:
 
 private:
     void Move(const MovementInput& input);
+    Vector2 KeptOnGround(Vector2 knockback) const;
     void Die();
     Routine RemoveLater();
 

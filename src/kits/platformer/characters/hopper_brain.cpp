@@ -34,25 +34,49 @@ CharacterIntent HopperBrain::Think(const Character& character)
         return {};
 
     rested = 0;
+    const std::optional<Rect> keepOut = KeepOut();
     const auto ahead = static_cast<float>(state.Facing);
-    if (LandsWell(character, ahead))
+    if (LandsWell(character, ahead, keepOut))
         heading = ahead;
+    else if (LandsWell(character, -ahead, keepOut))
+        heading = -ahead;
+    else if (keepOut && Lands(character, 0, keepOut).Grounded)
+        heading = 0;
     else
-        heading = LandsWell(character, -ahead) ? -ahead : 0;
+        // Even a hop on the spot would come down on the one it has hurt.
+        return {};
     return {Hopping(heading, true)};
 }
 
-bool HopperBrain::LandsWell(const Character& character, float direction) const
+MovementState HopperBrain::Lands(const Character& character, float direction, const std::optional<Rect>& keepOut)
 {
     const MovementRules rules = character.Rules();
     MovementState state = character.State();
+    // Out of his reach it may hop away, or on the spot, but never nearer him.
+    const float startGap = keepOut ? std::abs(state.Position.x - keepOut->Center().x) : 0;
+    const bool touches = keepOut && character.Box().Overlaps(Grown(*keepOut, -KeepOutMargin));
     std::vector<Solid> solids;
     for (int step = 0; step < LongestHop && (step == 0 || !state.Grounded); ++step)
     {
         solids.clear();
         character.CollectSolids(Movement::Surroundings(state, rules), solids);
         state = Movement::Step(state, Hopping(direction, step == 0), rules, solids);
+        if (keepOut && Shifted(rules.Body, state.Position).Overlaps(*keepOut) &&
+            (touches || std::abs(state.Position.x - keepOut->Center().x) < startGap - 0.001f))
+        {
+            state.Grounded = false;
+            return state;
+        }
     }
+    return state;
+}
+
+bool HopperBrain::LandsWell(const Character& character, float direction, const std::optional<Rect>& keepOut) const
+{
+    const MovementRules rules = character.Rules();
+    const MovementState state = Lands(character, direction, keepOut);
+    std::vector<Solid> solids;
+    character.CollectSolids(Movement::Surroundings(state, rules), solids);
 
     // Ground under its leading edge leaves room for the skid after the landing.
     const Rect box = Shifted(rules.Body, state.Position);

@@ -22,7 +22,9 @@ public:
     static void Describe(Type<HopperBrain>& type);
 
 private:
-    bool LandsWell(const Character& character, float direction) const;
+    /// Where a hop that way comes down; not grounded where it falls or would touch what it keeps clear of.
+    static MovementState Lands(const Character& character, float direction, const std::optional<Rect>& keepOut);
+    bool LandsWell(const Character& character, float direction, const std::optional<Rect>& keepOut) const;
 
     std::optional<float> startX;
     /// -1, 1, or 0 for a hop on the spot.

@@ -26,6 +26,15 @@ CharacterIntent WalkerBrain::Think(const Character& character)
     if (!character.State().Grounded)
         return {};
 
+    // One that it has hurt and who stays where he is sees it turn back as though he were a wall.
+    const Rect box = character.Box();
+    if (const std::optional<Rect> keepOut = KeepOut();
+        keepOut && heading != AwayFromVictim(box) && Shifted(box, {heading * FeelAhead, 0}).Overlaps(*keepOut))
+    {
+        heading = -heading;
+        delayLeft = TurnDelay;
+        return {};
+    }
     if (delayLeft > 0)
     {
         delayLeft -= GetClock().DeltaTime();

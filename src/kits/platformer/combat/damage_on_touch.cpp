@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "kits/platformer/characters/character.hpp"
+#include "kits/platformer/characters/character_brain.hpp"
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/level_manager.hpp"
 
@@ -43,8 +44,11 @@ void DamageOnTouch::OnFixedTick()
     for (const Ref<Collider2D>& victim : touching)
     {
         const Ref<Health> health = victim->GetComponent<Health>();
-        if (health && std::ranges::find(struck, health) == struck.end() && Strike(*victim))
-            struck.push_back(health);
+        if (!health || std::ranges::find(struck, health) != struck.end() || !Strike(*victim))
+            continue;
+        struck.push_back(health);
+        if (const Ref<CharacterBrain> brain = GetComponent<CharacterBrain>(); brain && !SendsBack)
+            brain->Struck(victim);
     }
 }
 
