@@ -1,12 +1,17 @@
 // What hurts the hero in the shipped world, played by keys: monsters, thorns and water.
+#include "engine/physics/box_collider_2d.hpp"
 #include "game/player/upgrade_manager.hpp"
+#include "game/rooms/enemy_spawner.hpp"
+#include "kits/platformer/characters/flyer_brain.hpp"
 #include "game/startup/constants.hpp"
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/game_manager.hpp"
 #include "kits/platformer/level/level_manager.hpp"
 #include "kits/platformer/level/moving_platform.hpp"
+#include "kits/platformer/level/room.hpp"
 #include "tests/system/playthrough/controls.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Verdalis::Playthrough
@@ -170,6 +175,98 @@ TEST(Hurt, AJumpOffTheFerryOverTheUrchinsGoesAsFarAtEveryMomentNearItsEnd)
         game.world.RunFor(2);
         EXPECT_EQ(game.HeroHealth().CurrentHealth, game.HeroHealth().MaximumHealth);
     }
+}
+
+
+TEST(Hurt, WhoeverStandsStillBesideAMonsterOfTheShippedWorldFor20SecondsLosesAtMostTwoHits)
+{
+    struct Case
+    {
+        const char* Name;
+        Vector2 Feet;
+    };
+    for (const Case& each : {Case{"the Orchard's first walker", {82.2f, 7}},
+                             Case{"the Drain's low ledge, right of its first flag", {164.5f, -24}},
+                             Case{"the Drain's low ledge, at its left end", {163.3f, -24}},
+                             Case{"the Drain's floor under its second bat", {186, -28}},
+                             Case{"the Drain's ledge beside its second bat", {180.6f, -26}},
+                             Case{"the Grotto's walker", {83.5f, -34}}, Case{"the Grotto's ledge beside its bat", {78.4f, -26}},
+                             Case{"the Summit's ledge left of its bat", {-43.4f, 64}},
+                             Case{"the Summit's ledge right of its bat", {-40.6f, 65}},
+                             Case{"the Summit's walker", {-61.5f, 62}}, Case{"the Pier's walker", {246.5f, 2}}})
+    {
+        SCOPED_TRACE(each.Name);
+        HurtGame game(each.Feet);
+        const Health& health = game.HeroHealth();
+        int hits = 0;
+        int last = health.CurrentHealth;
+        for (int frame = 0; frame < 20 * 60 && !game.Hero().IsDead(); ++frame)
+        {
+            game.world.RunFrames();
+            hits += health.CurrentHealth < last ? 1 : 0;
+            last = health.CurrentHealth;
+        }
+        EXPECT_LE(hits, 2);
+        EXPECT_FALSE(game.Hero().IsDead());
+        EXPECT_LT(std::abs(game.Hero().State().Position.y - each.Feet.y), 0.5f) << "He was thrown off where he stood";
+    }
+}
+
+TEST(Hurt, WhoeverComesIntoTheDunesFromThePierMeetsNoMonsterAtTheWayIn)
+{
+    HurtGame game({211.4f, 2});
+    game.keys.Set(InputAction::Left, true);
+    game.world.RunFor(1.5);
+    game.keys.Set(InputAction::Left, false);
+    game.world.RunFor(1.5);
+    EXPECT_EQ(game.HeroHealth().CurrentHealth, game.HeroHealth().MaximumHealth);
+    EXPECT_LT(game.Hero().State().Position.x, 206);
+}
+
+TEST(Hurt, EveryBatRoundsOffWhereTheHeroStandsAndWithinAShotFromGroundBesideIt)
+{
+    // The hero's body, and the band that his shots fly through above his feet.
+    constexpr Vector2 Body{0.55f, 0.9f};
+    constexpr float ShotLow = 0.19f;
+    constexpr float ShotHigh = 0.51f;
+    constexpr float ShotRange = 6;
+    constexpr float Probe = 0.05f;
+    Testing::GameWorld world;
+    world.Scenes().LoadNow(std::string(Constants::Scenes::GAME_SCENE));
+    int bats = 0;
+    for (const Ref<EnemySpawner>& spawner : world.Scenes().FindComponents<EnemySpawner>(Include::Inactive))
+    {
+        const Ref<FlyerBrain> brain = spawner->EnemyPrefab ? spawner->EnemyPrefab->GetComponent<FlyerBrain>() : nullptr;
+        if (!brain)
+            continue;
+        ++bats;
+        const Vector2 start = spawner->GetTransform().Position().XY();
+        SCOPED_TRACE(fmt::format("{} at {}, {}", spawner->GetObject().Path(), start.x, start.y));
+        const Ref<BoxCollider2D> box = spawner->EnemyPrefab->GetComponent<BoxCollider2D>();
+        const float range = spawner->Range.value_or(brain->Range);
+        const Rect round{start.x - range - box->Size.x / 2, start.y + box->Offset.y - box->Size.y / 2 - brain->WaveHeight,
+                         2 * range + box->Size.x, box->Size.y + 2 * brain->WaveHeight};
+        const auto& ground = spawner->GetComponentInParent<Room>()->Ground();
+        const auto solid = [&](Vector2 at)
+        {
+            const Rect spot = Rect::Around(at, {Probe, Probe});
+            return std::ranges::any_of(ground, [&](const Ref<Collider2D>& each) { return each->Overlaps(spot); });
+        };
+        bool shootable = false;
+        for (float x = round.x - ShotRange; x <= round.Max().x + ShotRange; x += Probe)
+        {
+            for (float y = round.y - Body.y - 1; y <= round.Max().y + 1; y += Probe)
+            {
+                if (!solid({x, y - Probe}) || solid({x, y + Probe}) || solid({x, y + Body.y / 2}))
+                    continue;
+                const Rect standing{x - Body.x / 2, y, Body.x, Body.y};
+                EXPECT_FALSE(standing.Overlaps(round)) << "The hero stands in its round at " << x << ", " << y;
+                shootable = shootable || (y + ShotHigh > round.y && y + ShotLow < round.Max().y);
+            }
+        }
+        EXPECT_TRUE(shootable) << "No ground beside it is at the height to shoot it from";
+    }
+    EXPECT_GE(bats, 6);
 }
 
 } // namespace
