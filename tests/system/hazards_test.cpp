@@ -2,8 +2,8 @@
 #include "engine/physics/box_collider_2d.hpp"
 #include "game/player/upgrade_manager.hpp"
 #include "game/rooms/enemy_spawner.hpp"
-#include "kits/platformer/characters/flyer_brain.hpp"
 #include "game/startup/constants.hpp"
+#include "kits/platformer/characters/flyer_brain.hpp"
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/game_manager.hpp"
 #include "kits/platformer/level/level_manager.hpp"
@@ -177,7 +177,6 @@ TEST(Hurt, AJumpOffTheFerryOverTheUrchinsGoesAsFarAtEveryMomentNearItsEnd)
     }
 }
 
-
 TEST(Hurt, WhoeverStandsStillBesideAMonsterOfTheShippedWorldFor20SecondsLosesAtMostTwoHits)
 {
     struct Case
@@ -185,15 +184,16 @@ TEST(Hurt, WhoeverStandsStillBesideAMonsterOfTheShippedWorldFor20SecondsLosesAtM
         const char* Name;
         Vector2 Feet;
     };
-    for (const Case& each : {Case{"the Orchard's first walker", {82.2f, 7}},
-                             Case{"the Drain's low ledge, right of its first flag", {164.5f, -24}},
-                             Case{"the Drain's low ledge, at its left end", {163.3f, -24}},
-                             Case{"the Drain's floor under its second bat", {186, -28}},
-                             Case{"the Drain's ledge beside its second bat", {180.6f, -26}},
-                             Case{"the Grotto's walker", {83.5f, -34}}, Case{"the Grotto's ledge beside its bat", {78.4f, -26}},
-                             Case{"the Summit's ledge left of its bat", {-43.4f, 64}},
-                             Case{"the Summit's ledge right of its bat", {-40.6f, 65}},
-                             Case{"the Summit's walker", {-61.5f, 62}}, Case{"the Pier's walker", {246.5f, 2}}})
+    for (const Case& each :
+         {Case{"the Orchard's first walker", {82.2f, 7}},
+          Case{"the Drain's low ledge, right of its first flag", {164.5f, -24}},
+          Case{"the Drain's low ledge, at its left end", {163.3f, -24}},
+          Case{"the Drain's floor under its second bat", {186, -28}},
+          Case{"the Drain's ledge beside its second bat", {180.6f, -26}}, Case{"the Grotto's walker", {83.5f, -34}},
+          Case{"the Grotto's ledge beside its bat", {78.4f, -26}},
+          Case{"the Summit's ledge left of its bat", {-43.4f, 64}},
+          Case{"the Summit's ledge right of its bat", {-40.6f, 65}}, Case{"the Summit's walker", {-61.5f, 62}},
+          Case{"the Pier's walker", {246.5f, 2}}})
     {
         SCOPED_TRACE(each.Name);
         HurtGame game(each.Feet);
@@ -244,8 +244,9 @@ TEST(Hurt, EveryBatRoundsOffWhereTheHeroStandsAndWithinAShotFromGroundBesideIt)
         SCOPED_TRACE(fmt::format("{} at {}, {}", spawner->GetObject().Path(), start.x, start.y));
         const Ref<BoxCollider2D> box = spawner->EnemyPrefab->GetComponent<BoxCollider2D>();
         const float range = spawner->Range.value_or(brain->Range);
-        const Rect round{start.x - range - box->Size.x / 2, start.y + box->Offset.y - box->Size.y / 2 - brain->WaveHeight,
-                         2 * range + box->Size.x, box->Size.y + 2 * brain->WaveHeight};
+        const Rect round{start.x - range - box->Size.x / 2,
+                         start.y + box->Offset.y - box->Size.y / 2 - brain->WaveHeight, 2 * range + box->Size.x,
+                         box->Size.y + 2 * brain->WaveHeight};
         const auto& ground = spawner->GetComponentInParent<Room>()->Ground();
         const auto solid = [&](Vector2 at)
         {
