@@ -223,6 +223,39 @@ TEST(Hurt, WhoeverComesIntoTheDunesFromThePierMeetsNoMonsterAtTheWayIn)
     EXPECT_LT(game.Hero().State().Position.x, 206);
 }
 
+TEST(Hurt, EveryBatIsShotDeadByKeysFromTheGroundBesideIt)
+{
+    struct Case
+    {
+        const char* Name;
+        Vector2 Feet;
+        int Facing;
+    };
+    for (const Case& each : {Case{"the Drain's first", {160.6f, -23}, 1}, Case{"the Drain's second", {180.6f, -26}, 1},
+                             Case{"the Grotto's", {78.4f, -26}, -1}, Case{"the Deep shaft's lower", {97.6f, -65}, 1},
+                             Case{"the Deep shaft's upper", {96.7f, -52}, 1}, Case{"the Landfill's", {-45.6f, 31}, -1},
+                             Case{"the Cliffs'", {-99.4f, 49}, 1}, Case{"the Summit's", {-43.4f, 64}, 1}})
+    {
+        SCOPED_TRACE(each.Name);
+        HurtGame game(each.Feet, true);
+        game.Hero().RespawnAt(each.Feet, each.Facing);
+        Ref<Character> bat;
+        for (const Ref<FlyerBrain>& brain : game.world.Scenes().FindComponents<FlyerBrain>())
+        {
+            const Ref<Character> flyer = brain->GetComponent<Character>();
+            if (!bat || (flyer->State().Position - each.Feet).Length() < (bat->State().Position - each.Feet).Length())
+                bat = flyer;
+        }
+        ASSERT_TRUE(bat);
+        ASSERT_LT((bat->State().Position - each.Feet).Length(), 7);
+        game.keys.Set(InputAction::Shoot, true);
+        EXPECT_TRUE(game.world.RunUntil([&] { return !bat || bat->IsDead(); }, 20));
+        game.keys.LetGo();
+        EXPECT_EQ(game.HeroHealth().CurrentHealth, game.HeroHealth().MaximumHealth);
+        EXPECT_EQ(game.Hero().State().Position.y, each.Feet.y);
+    }
+}
+
 TEST(Hurt, EveryBatRoundsOffWhereTheHeroStandsAndWithinAShotFromGroundBesideIt)
 {
     // The hero's body, and the band that his shots fly through above his feet.
