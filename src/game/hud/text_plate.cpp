@@ -4,6 +4,8 @@
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/text.hpp"
 
+#include <algorithm>
+
 namespace Verdalis
 {
 
@@ -14,7 +16,9 @@ void TextPlate::OnLateTick()
     if (plate.Color.a == 0)
         return;
     RectTransform& area = plate.GetRectTransform();
-    area.SetSizeDelta({Line->PreferredSize().x + 2 * Margin, area.SizeDelta().y});
+    // A line that is made smaller to fit its box is no longer than the box.
+    const float length = std::min(Line->PreferredSize().x, Line->GetRectTransform().SizeDelta().x);
+    area.SetSizeDelta({length + 2 * Margin, area.SizeDelta().y});
 }
 
 void TextPlate::Describe(Type<TextPlate>& type)
