@@ -309,6 +309,43 @@ TEST_F(HudLayoutTest, NoPartLiesOverAnotherAtAnyHealthOnAnyScreen)
     EXPECT_GE(Part<RectTransform>("Plastics").LocalScale().x, HudLayout::LEAST_SCALE);
 }
 
+// Pictures of the busy HUD at every health and shape, and of the panels in a tall window:
+//     HUD_PICTURES=<folder> build/release/game_tests --gtest_also_run_disabled_tests
+//         --gtest_filter='HudLayoutTest.DISABLED_Pictures'
+TEST_F(HudLayoutTest, DISABLED_Pictures)
+{
+    const char* folder = std::getenv("HUD_PICTURES");
+    ASSERT_TRUE(folder) << "HUD_PICTURES names no folder";
+    const Vector2 screens[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {800, 600},
+                               {1024, 768}, {3200, 1440}, {1080, 2340}};
+    for (int hearts = 0; hearts <= 5; ++hearts)
+    {
+        if (hearts > 0)
+            player.UpgradeMaxHP();
+        for (const Vector2 screen : screens)
+        {
+            game.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            ShowEveryNotice();
+            player.Publish(GAME_SAVE);
+            game.RunFor(0.75);
+            ScreenCapture::SavePng(game, fmt::format("{}/hearts{}_{}x{}.png", folder, hearts, screen.x, screen.y));
+        }
+    }
+    game.SetScreenSize(1080, 2340);
+    game.RunFor(4);
+    for (const char* button : {"BagButton", "PauseButton"})
+    {
+        game.Hands.Tap(*game.Named("HUD").Find(button));
+        game.RunFor(0.5);
+        ScreenCapture::SavePng(game, fmt::format("{}/tall_{}.png", folder, button));
+        game.Hands.Press(Key::Escape);
+        game.RunFor(0.5);
+    }
+    player.UnlockWasteCollection(WasteType::PP);
+    game.RunFor(0.5);
+    ScreenCapture::SavePng(game, fmt::format("{}/tall_found.png", folder));
+}
+
 TEST_F(HudLayoutTest, ATallWindowShowsTheWorldAsAWideScreenDoesAndTheHudAroundIt)
 {
     game.SetScreenSize(1280, 720);
