@@ -18,10 +18,39 @@ void HudLayout::OnCreate()
     homeScale = Row->LocalScale().x;
 }
 
+std::vector<float> HudLayout::Signature() const
+{
+    const Vector2 screen = GetWorld().ScreenSize();
+    std::vector<float> signature{screen.x, screen.y};
+    for (const auto* neighbours : {&LeftOfRow, &RightOfRow})
+    {
+        for (const Ref<Vessa::RectTransform>& each : *neighbours)
+        {
+            const bool shown = each && each->GetObject().ActiveInHierarchy();
+            signature.push_back(shown ? 1 : 0);
+            if (!shown)
+                continue;
+            const Vector2 position = each->AnchoredPosition();
+            const Vector2 size = each->SizeDelta();
+            signature.insert(signature.end(), {position.x, position.y, size.x, size.y, each->LocalScale().x});
+        }
+    }
+    return signature;
+}
+
 void HudLayout::OnLateTick()
 {
     if (!Row)
         return;
+    // The screen shows a change of size only after the next layout, so the row is placed once more after that.
+    if (std::vector<float> signature = Signature(); signature != placedFor)
+    {
+        placedFor = std::move(signature);
+        placementsDue = 2;
+    }
+    if (placementsDue == 0)
+        return;
+    --placementsDue;
     const Vessa::RectTransform& canvas = *GetComponent<Vessa::RectTransform>();
     const Vector2 size = canvas.SizeDelta();
     if (size.y > size.x || size.x <= 0)

@@ -30,8 +30,13 @@ public:
     static void Describe(Type<HudLayout>& type);
 
 private:
+    /// What the row's place follows, read without placing anything on the screen, which walks up the hierarchy.
+    std::vector<float> Signature() const;
+
     Vector2 home;
     float homeScale = 1;
+    std::vector<float> placedFor;
+    int placementsDue = 0;
 };
 
 } // namespace Verdalis
