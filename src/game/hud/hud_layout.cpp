@@ -18,24 +18,22 @@ void HudLayout::OnCreate()
     homeScale = Row->LocalScale().x;
 }
 
-std::vector<float> HudLayout::Signature() const
+void HudLayout::Sign(std::vector<float>& signature) const
 {
+    // Only the screen and the neighbours' sizes change in play: their places move with the screen's shape alone, and
+    // reading one settles the layout above it, which is dear.
     const Vector2 screen = GetWorld().ScreenSize();
-    std::vector<float> signature{screen.x, screen.y};
+    signature.assign({screen.x, screen.y});
     for (const auto* neighbours : {&LeftOfRow, &RightOfRow})
     {
         for (const Ref<Vessa::RectTransform>& each : *neighbours)
         {
-            const bool shown = each && each->GetObject().ActiveInHierarchy();
-            signature.push_back(shown ? 1 : 0);
-            if (!shown)
+            if (!each)
                 continue;
-            const Vector2 position = each->AnchoredPosition();
             const Vector2 size = each->SizeDelta();
-            signature.insert(signature.end(), {position.x, position.y, size.x, size.y, each->LocalScale().x});
+            signature.insert(signature.end(), {size.x, size.y, each->LocalScale().x});
         }
     }
-    return signature;
 }
 
 void HudLayout::OnLateTick()
@@ -43,16 +41,18 @@ void HudLayout::OnLateTick()
     if (!Row)
         return;
     // The screen shows a change of size only after the next layout, so the row is placed once more after that.
-    if (std::vector<float> signature = Signature(); signature != placedFor)
+    Sign(signature);
+    if (signature != placedFor)
     {
-        placedFor = std::move(signature);
+        std::swap(signature, placedFor);
         placementsDue = 2;
     }
     if (placementsDue == 0)
         return;
     --placementsDue;
+    // Its object fills the canvas.
     const Vessa::RectTransform& canvas = *GetComponent<Vessa::RectTransform>();
-    const Vector2 size = canvas.SizeDelta();
+    const Vector2 size = canvas.GetRect().Size();
     if (size.y > size.x || size.x <= 0)
     {
         Row->SetLocalScale({homeScale, homeScale, 1});

@@ -31,11 +31,12 @@ public:
 
 private:
     /// What the row's place follows, read without placing anything on the screen, which walks up the hierarchy.
-    std::vector<float> Signature() const;
+    void Sign(std::vector<float>& signature) const;
 
     Vector2 home;
     float homeScale = 1;
     std::vector<float> placedFor;
+    std::vector<float> signature;
     int placementsDue = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "engine/widgets/text.hpp"
 #include "kits/platformer/level/level_manager.hpp"
 #include "kits/platformer/level/room.hpp"
@@ -38,6 +39,7 @@ void RoomNotice::Show(const Room& room)
 {
     RichText& label = *NameLabel;
     Tweens::Kill(label);
+    Display(Notice);
     Display(NameLabel);
     label.Color = label.Color.WithAlpha(0);
     label.SetText(NameOf(room));
@@ -45,12 +47,17 @@ void RoomNotice::Show(const Room& room)
         .Append(Tweens::Fade(label, 1, FADE_SECONDS))
         .AppendInterval(HOLD_SECONDS)
         .Append(Tweens::Fade(label, 0, FADE_SECONDS))
-        .OnComplete(*this, [this] { Hide(NameLabel); });
+        .OnComplete(*this,
+                    [this]
+                    {
+                        Hide(NameLabel);
+                        Hide(Notice);
+                    });
 }
 
 void RoomNotice::Describe(Type<RoomNotice>& type)
 {
-    type.Base<CoreBaseBehaviour>().Field("NameLabel", &RoomNotice::NameLabel);
+    type.Base<CoreBaseBehaviour>().Field("Notice", &RoomNotice::Notice).Field("NameLabel", &RoomNotice::NameLabel);
 }
 
 } // namespace Verdalis

@@ -24,6 +24,8 @@ public:
     static constexpr float FADE_SECONDS = 0.4f;
     static constexpr float HOLD_SECONDS = 2.5f;
 
+    /// Hidden but while it names a room, so that it costs nothing in the frames between.
+    Ref<Vessa::RectTransform> Notice;
     Ref<RichText> NameLabel;
 
     /// The words of a room's name, which its object spells without spaces: "DeepShaft" is the "Deep Shaft".

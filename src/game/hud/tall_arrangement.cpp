@@ -30,11 +30,14 @@ void TallPlace::Describe(Type<TallPlace>& type)
         .Field("SizeDelta", &TallPlace::SizeDelta);
 }
 
-bool TallArrangement::IsOnTallCanvas() const
+bool TallArrangement::IsOnTallCanvas()
 {
-    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
-    const Vessa::RectTransform& area = canvas ? canvas->GetRectTransform() : *GetComponent<Vessa::RectTransform>();
-    const Vector2 size = area.SizeDelta();
+    if (!canvasArea)
+    {
+        const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+        canvasArea = canvas ? Ref(&canvas->GetRectTransform()) : GetComponent<Vessa::RectTransform>();
+    }
+    const Vector2 size = canvasArea->SizeDelta();
     return size.y > size.x;
 }
 
@@ -43,7 +46,9 @@ void TallArrangement::OnLateTick()
     const bool tall = IsOnTallCanvas();
     if (isKnown && tall == isTall)
         return;
-    for (const Ref<TallArrangement>& each : GetComponentsInChildren<TallArrangement>(Include::Inactive))
+    Apply(tall);
+    const SceneObject& parts = Within ? *Within : GetObject();
+    for (const Ref<TallArrangement>& each : parts.GetComponentsInChildren<TallArrangement>(Include::Inactive))
         if (!each->isKnown || each->isTall != tall)
             each->Apply(tall);
 }
@@ -54,7 +59,7 @@ void TallArrangement::Apply(bool tall)
     {
         for (const TallPlace& place : Places)
         {
-            SceneObject* object = GetObject().Find(place.Path);
+            SceneObject* object = (Within ? *Within : GetObject()).Find(place.Path);
             if (!object)
             {
                 Log(fmt::format("There is no \"{}\" to arrange", place.Path));
@@ -88,7 +93,7 @@ void TallArrangement::Apply(bool tall)
 
 void TallArrangement::Describe(Type<TallArrangement>& type)
 {
-    type.Base<CoreBaseBehaviour>().Field("Places", &TallArrangement::Places);
+    type.Base<CoreBaseBehaviour>().Field("Within", &TallArrangement::Within).Field("Places", &TallArrangement::Places);
 }
 
 } // namespace Verdalis

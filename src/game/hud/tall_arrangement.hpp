@@ -15,7 +15,7 @@ struct TallPlace
 {
     static constexpr float Kept = std::numeric_limits<float>::quiet_NaN();
 
-    /// Below the arrangement's object.
+    /// Below the arrangement's `Within`.
     std::string Path;
     Vector2 AnchorMin{Kept, Kept};
     Vector2 AnchorMax{Kept, Kept};
@@ -29,6 +29,8 @@ struct TallPlace
 class TallArrangement : public CoreBaseBehaviour
 {
 public:
+    /// Whose parts the places name; its own object when left empty.
+    Ref<SceneObject> Within;
     std::vector<TallPlace> Places;
 
     bool IsTall() const { return isTall; }
@@ -47,9 +49,11 @@ private:
 
     /// Learns the parts and their own places the first time, while they are still in them.
     void Apply(bool tall);
-    bool IsOnTallCanvas() const;
+    bool IsOnTallCanvas();
 
     std::vector<Part> parts;
+    /// The size of the canvas that it lies on, found once.
+    Ref<Vessa::RectTransform> canvasArea;
     bool isTall = false;
     bool isKnown = false;
 };
