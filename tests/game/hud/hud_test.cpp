@@ -341,8 +341,9 @@ TEST_F(HudLayoutTest, DISABLED_Pictures)
         game.Hands.Press(Key::Escape);
         game.RunFor(0.5);
     }
+    // Its button comes once the presses meant for the hero are past.
     player.UnlockWasteCollection(WasteType::PP);
-    game.RunFor(0.5);
+    game.RunFor(2.5);
     ScreenCapture::SavePng(game, fmt::format("{}/tall_found.png", folder));
 }
 
