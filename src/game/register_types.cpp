@@ -15,11 +15,14 @@
 #include "game/hud/found_container_panel.hpp"
 #include "game/hud/gameplay_notifier.hpp"
 #include "game/hud/health_bar_frame.hpp"
+#include "game/hud/hud_layout.hpp"
 #include "game/hud/hud_manager.hpp"
 #include "game/hud/lives_state_controller.hpp"
 #include "game/hud/panel_entrance.hpp"
 #include "game/hud/pause_menu.hpp"
+#include "game/hud/room_notice.hpp"
 #include "game/hud/save_icon_controller.hpp"
+#include "game/hud/tall_arrangement.hpp"
 #include "game/hud/text_plate.hpp"
 #include "game/hud/upgrade_state_controller.hpp"
 #include "game/hud/virtual_camera_scaler.hpp"
@@ -87,9 +90,9 @@ void RegisterTypes(Vessa::TypeRegistry& types)
               PlayerController, PlayerWeaponController, PurchasableText, MaxHPUpgrade, WeaponDamageUpgrade,
               WasteCollectorUpgrade, UpgradeManager, DoubleJumpUpgrade, GunUpgrade, WasteCollectUpgrade>();
 
-    types.Add<ControlHints, FindNotice, FoundContainerPanel, GameplayNotifier, HealthBarFrame, HUDManager,
-              LivesStateController, PanelEntrance, PauseMenu, SaveIconController, TextPlate, UpgradeStateController,
-              VirtualCameraScaler>();
+    types.Add<ControlHints, FindNotice, FoundContainerPanel, GameplayNotifier, HealthBarFrame, HudLayout, HUDManager,
+              LivesStateController, PanelEntrance, PauseMenu, RoomNotice, SaveIconController, TallArrangement,
+              TextPlate, UpgradeStateController, VirtualCameraScaler>();
 
     types.Add<LostItemPickup, NPCController, NPCDialogueZone, Quest>();
 

@@ -4,6 +4,8 @@
 #include "engine/scene/world.hpp"
 #include "engine/types/type.hpp"
 
+#include <cmath>
+
 namespace Vessa
 {
 namespace
@@ -24,15 +26,25 @@ void Camera::SetOrthographicSize(float value)
     orthographicSize = value > LeastOrthographicSize ? value : LeastOrthographicSize;
 }
 
+Rect Camera::ScreenArea(const World& world)
+{
+    const Vector2 screen = world.ScreenSize();
+    if (screen.y <= screen.x)
+        return Rect::FromCorners({}, screen);
+    // Whole pixels, so that the bars stay sharp.
+    const float height = std::round(screen.x / TallWindowAspect);
+    return {0, std::round((screen.y - height) / 2), screen.x, height};
+}
+
 float Camera::Aspect() const
 {
-    const Vector2 screen = GetWorld().ScreenSize();
-    return screen.x / screen.y;
+    const Rect area = ScreenArea(GetWorld());
+    return area.width / area.height;
 }
 
 float Camera::PixelsPerUnit() const
 {
-    return GetWorld().ScreenSize().y / (2 * orthographicSize);
+    return ScreenArea(GetWorld()).height / (2 * orthographicSize);
 }
 
 Vector2 Camera::ViewSize() const
@@ -48,26 +60,27 @@ Rect Camera::ViewRect() const
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const
 {
     const Vector3 offset = point - GetTransform().Position();
-    return {offset.XY() * PixelsPerUnit() + GetWorld().ScreenSize() / 2, offset.z};
+    return {offset.XY() * PixelsPerUnit() + ScreenArea(GetWorld()).Center(), offset.z};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const
 {
     const Vector3 onScreen = WorldToScreenPoint(point);
-    const Vector2 screen = GetWorld().ScreenSize();
-    return {onScreen.x / screen.x, onScreen.y / screen.y, onScreen.z};
+    const Rect area = ScreenArea(GetWorld());
+    return {(onScreen.x - area.x) / area.width, (onScreen.y - area.y) / area.height, onScreen.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 point) const
 {
-    return GetTransform().Position() + Vector3((point.XY() - GetWorld().ScreenSize() / 2) / PixelsPerUnit(), point.z);
+    return GetTransform().Position() +
+           Vector3((point.XY() - ScreenArea(GetWorld()).Center()) / PixelsPerUnit(), point.z);
 }
 
 View Camera::DrawnView() const
 {
     const float scale = PixelsPerUnit();
     const Vector2 center = GetTransform().DrawnPosition().XY();
-    const Vector2 origin = GetWorld().ScreenSize() / 2 - center * scale;
+    const Vector2 origin = ScreenArea(GetWorld()).Center() - center * scale;
     return {.WorldToScreen = {{scale, 0}, {0, scale}, {std::round(origin.x), std::round(origin.y)}},
             .PixelsPerUnit = scale,
             .Area = Rect::Around(center, ViewSize())};

@@ -1,5 +1,7 @@
 // An upright orthographic view of the world, centred on its object. Screen points are pixels from the bottom left,
-// viewport points run from 0 to 1, and the z of both is the distance in front of the camera.
+// viewport points run from 0 to 1 across the part of the screen that shows the world, and the z of both is the distance
+// in front of the camera. A window taller than wide shows the world as a wide screen would, in a band across its
+// middle, with bars above and below.
 #pragma once
 
 #include "engine/core/color.hpp"
@@ -31,7 +33,13 @@ public:
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float value);
 
-    /// The screen's width over its height.
+    /// The shape of the band that a window taller than wide shows the world in: its width over its height.
+    static constexpr float TallWindowAspect = 16.0f / 9;
+
+    /// Where on the screen the world is shown, in pixels: the whole screen unless it is taller than wide.
+    static Rect ScreenArea(const World& world);
+
+    /// The shown part's width over its height.
     float Aspect() const;
     float PixelsPerUnit() const;
     /// In world units.

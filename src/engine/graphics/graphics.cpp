@@ -82,9 +82,16 @@ DrawList Graphics::Compose(RasterNeed need)
         rasters->Trim(CacheBudget(world));
 
     DrawList list(*rasters, PixelRect::Nearest(ScreenOf(world)), need);
-    list.FillPixels(list.Clip(), camera ? camera->BackgroundColor.WithAlpha(1) : Color::Black());
+    const Rect shown = Camera::ScreenArea(world);
+    if (shown != ScreenOf(world))
+        list.FillPixels(list.Clip(), Color::Black());
+    list.FillPixels(PixelRect::Nearest(shown), camera ? camera->BackgroundColor.WithAlpha(1) : Color::Black());
     if (camera)
+    {
+        list.PushClip(shown);
         DrawScene(list, camera->DrawnView());
+        list.PopClip();
+    }
     list.SetRestingScale(1);
     list.SetSnapping(true);
     Overlays.Raise(list);

@@ -49,7 +49,9 @@ void Canvas::FitToScreen()
         return;
 
     const Vector2 screen = GetWorld().ScreenSize();
-    const float fitting = std::min(screen.x / ReferenceSize.x, screen.y / ReferenceSize.y);
+    const bool isTall = screen.y > screen.x && TallWindowWidth > 0;
+    const float fitting =
+        isTall ? screen.x / TallWindowWidth : std::min(screen.x / ReferenceSize.x, screen.y / ReferenceSize.y);
     const float scale = std::isfinite(fitting) && fitting > 0 ? fitting : 1;
 
     constexpr Vector2 Middle{0.5f, 0.5f};
@@ -66,6 +68,7 @@ void Canvas::Describe(Type<Canvas>& type)
         .Attribute(ExecutionOrder{CanvasExecutionOrder})
         .Field("SortingOrder", &Canvas::SortingOrder)
         .Field("ReferenceSize", &Canvas::ReferenceSize)
+        .Field("TallWindowWidth", &Canvas::TallWindowWidth)
         .Field("FocusRing", &Canvas::FocusRing);
 }
 

@@ -17,6 +17,9 @@ public:
 
     /// It is scaled to be at least this large both ways: a long phone adds width, a tablet height.
     Vector2 ReferenceSize{1280, 720};
+    /// When set, a window taller than wide makes it this many units wide instead, however tall that makes it: what
+    /// is sized for a wide screen's height then keeps its size on the window's width.
+    float TallWindowWidth = 0;
 
     /// For the controls that name none of their own.
     std::shared_ptr<Sprite> FocusRing;

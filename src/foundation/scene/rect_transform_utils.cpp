@@ -52,7 +52,7 @@ std::ptrdiff_t CountCornersVisibleFrom(const RectTransform& node, const Camera* 
 {
     if (!camera)
         return 0;
-    const Rect screen = Rect::FromCorners({}, camera->GetWorld().ScreenSize());
+    const Rect screen = Camera::ScreenArea(camera->GetWorld());
     return std::ranges::count_if(node.WorldCorners(), [&](Vector3 corner)
                                  { return screen.Contains(camera->WorldToScreenPoint(corner).XY()); });
 }

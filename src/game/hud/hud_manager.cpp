@@ -1,6 +1,7 @@
 #include "game/hud/hud_manager.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/graphics/camera.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/gui/gui_manager.hpp"
@@ -22,25 +23,26 @@ void HUDManager::OnCreate()
     playerHealthBarRect->SetLocalScale(INITIAL_HEALTH_BAR_SCALE);
 }
 
-// Only the one corner that counts is placed on the screen.
+// Only the one corner that counts is placed on the screen. The shares are of the part that shows the world, which a
+// window taller than wide has between bars, where the HUD may lie clear of it.
 float HUDManager::CoveredShare() const
 {
-    const float screenHeight = GetWorld().ScreenSize().y;
-    float lowest = screenHeight;
+    const Rect shown = Camera::ScreenArea(GetWorld());
+    float lowest = shown.Max().y;
     for (const Ref<Vessa::RectTransform>& cover : Covers)
         if (cover && cover->GetObject().ActiveInHierarchy())
             lowest = std::min(lowest, cover->TransformPoint(cover->GetRect().Min()).y);
-    return screenHeight > 0 ? Clamp01(1 - lowest / screenHeight) : 0;
+    return shown.height > 0 ? Clamp01((shown.Max().y - lowest) / shown.height) : 0;
 }
 
 float HUDManager::CoveredShareBelow() const
 {
-    const float screenHeight = GetWorld().ScreenSize().y;
-    float highest = 0;
+    const Rect shown = Camera::ScreenArea(GetWorld());
+    float highest = shown.y;
     for (const Ref<Vessa::RectTransform>& cover : CoversBelow)
         if (cover && cover->GetObject().ActiveInHierarchy())
             highest = std::max(highest, cover->TransformPoint(cover->GetRect().Max()).y);
-    return screenHeight > 0 ? Clamp01(highest / screenHeight) : 0;
+    return shown.height > 0 ? Clamp01((highest - shown.y) / shown.height) : 0;
 }
 
 std::uint64_t HUDManager::ShownCovers() const

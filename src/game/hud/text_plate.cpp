@@ -4,6 +4,8 @@
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/text.hpp"
 
+#include <algorithm>
+
 namespace Verdalis
 {
 
@@ -13,8 +15,17 @@ void TextPlate::OnLateTick()
     plate.Color.a = Line->IsActiveAndEnabled() ? Line->Color.a : 0;
     if (plate.Color.a == 0)
         return;
+    // Laying the line out is dear, and a line mostly stays as it is while it shows.
+    const float box = Line->GetRectTransform().SizeDelta().x;
+    if (Line->GetText() != measuredText || box != measuredBox)
+    {
+        measuredText = Line->GetText();
+        measuredBox = box;
+        // A line that is made smaller to fit its box is no longer than the box.
+        measuredLength = std::min(Line->PreferredSize().x, box);
+    }
     RectTransform& area = plate.GetRectTransform();
-    area.SetSizeDelta({Line->PreferredSize().x + 2 * Margin, area.SizeDelta().y});
+    area.SetSizeDelta({measuredLength + 2 * Margin, area.SizeDelta().y});
 }
 
 void TextPlate::Describe(Type<TextPlate>& type)

@@ -22,6 +22,11 @@ public:
     void OnLateTick() override;
 
     static void Describe(Type<TextPlate>& type);
+
+private:
+    std::string measuredText;
+    float measuredBox = 0;
+    float measuredLength = 0;
 };
 
 } // namespace Verdalis

@@ -1,6 +1,7 @@
 #include "game/hud/virtual_camera_scaler.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/graphics/camera.hpp"
 #include "kits/tools/camera_rig.hpp"
 
 #include <fmt/format.h>
@@ -29,7 +30,8 @@ void VirtualCameraScaler::OnCreate()
 void VirtualCameraScaler::OnBegin()
 {
     CoreBaseBehaviour::OnBegin();
-    const Vector2 screen = GetWorld().ScreenSize();
+    // A window taller than wide shows the world in a wide band, and that band's shape is what counts.
+    const Vector2 screen = Camera::ScreenArea(GetWorld()).Size();
     const float aspect = TruncateToHundredths(screen.x / screen.y);
     const float toMobile = TruncateToHundredths(std::abs(MOBILE_ASPECT_RATIO - aspect));
     const float toTablet = TruncateToHundredths(std::abs(TABLET_ASPECT_RATIO - aspect));

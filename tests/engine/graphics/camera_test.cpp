@@ -21,6 +21,34 @@ TEST(Camera, ProjectsBothWays)
     EXPECT_EQ(camera.ScreenToWorldPoint({150, 75, 10}), Vector3(5, 2, 0));
 }
 
+TEST(Camera, ATallWindowShowsTheWorldInAWideBandBetweenBars)
+{
+    PictureWorld world;
+    world.SetScreenSize(160, 320);
+    world.Show(R"({"Components": {"SpriteRenderer": {"Sprite": "white", "Color": "#f00"}}})");
+    Camera& camera = *Camera::Main(world);
+    camera.BackgroundColor = Color(0, 0, 1);
+    camera.SetOrthographicSize(2);
+
+    EXPECT_EQ(Camera::ScreenArea(world), (Rect{0, 115, 160, 90}));
+    EXPECT_FLOAT_EQ(camera.Aspect(), 16.0f / 9);
+    EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 22.5f);
+    EXPECT_EQ(camera.WorldToScreenPoint({1, 0, 0}), Vector3(102.5f, 160, 0));
+    EXPECT_EQ(camera.WorldToViewportPoint({0, 2, 0}), Vector3(0.5f, 1, 0));
+    EXPECT_EQ(camera.ScreenToWorldPoint({80, 205, 0}), Vector3(0, 2, 0));
+
+    // Nothing of the world, not even its background, reaches into the bars.
+    const Bitmap picture = world.Capture();
+    EXPECT_EQ(picture.At({80, 160}), Red);
+    EXPECT_EQ(picture.At({150, 200}), Blue);
+    for (const float y : {2.0f, 114.0f, 206.0f, 318.0f})
+        EXPECT_EQ(picture.At({80, y}), Black) << y;
+
+    // A wide window is shown whole, as ever.
+    world.SetScreenSize(320, 160);
+    EXPECT_EQ(Camera::ScreenArea(world), (Rect{0, 0, 320, 160}));
+}
+
 TEST(Camera, TheLatestActiveOneIsDrawn)
 {
     PictureWorld world;

@@ -1,19 +1,25 @@
 #include "engine/graphics/bitmap.hpp"
+#include "engine/graphics/camera.hpp"
 #include "engine/graphics/screen_capture.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/text.hpp"
 #include "game/hud/gameplay_notifier.hpp"
+#include "game/hud/hud_layout.hpp"
 #include "game/hud/hud_manager.hpp"
+#include "game/hud/room_notice.hpp"
 #include "game/hud/upgrade_state_controller.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/startup/topics.hpp"
 #include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/game_manager.hpp"
+#include "kits/platformer/level/level_manager.hpp"
+#include "kits/platformer/level/room.hpp"
 #include "kits/tools/camera_rig.hpp"
 #include "kits/tools/progress_bar.hpp"
 #include "tests/game/tiny_game.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Verdalis
@@ -209,6 +215,205 @@ TEST_F(HudTest, FindsOtherThanLitterAreNamedForAWhile)
     EXPECT_TRUE(name.IsActiveAndEnabled());
     game.RunFor(2);
     EXPECT_FALSE(name.IsActiveAndEnabled());
+}
+
+// What shows at once on a busy screen: the touch controls with the gun's, a long toast, a find and a room's name.
+class HudLayoutTest : public HudTest
+{
+protected:
+    HudLayoutTest()
+    {
+        game.Hands.Tap(Vector2{640, 360});
+        player.UnlockGun();
+        game.RunFor(0.5);
+    }
+
+    void ShowEveryNotice()
+    {
+        player.Publish(AREA_NOT_CLEAN, 10);
+        game.Give("EggCat");
+        game.The<RoomNotice>().Show(*game.The<LevelManager>().CurrentRoom());
+        game.RunFor(0.6);
+    }
+
+    /// On the screen, in pixels; parts made of several pieces as one box around them.
+    std::vector<std::pair<std::string, Rect>> ShownParts()
+    {
+        const std::vector<std::vector<std::string_view>> parts = {{"Health/Frame", "Health/Heart"},
+                                                                  {"Lives"},
+                                                                  {"Plastics"},
+                                                                  {"BagButton", "BagButton/Key"},
+                                                                  {"PauseButton", "PauseButton/Key"},
+                                                                  {"SaveIcon"},
+                                                                  {"Toast/Plate"},
+                                                                  {"RoomName/Plate"},
+                                                                  {"Find/Card"},
+                                                                  {"TouchControls/Left"},
+                                                                  {"TouchControls/Right"},
+                                                                  {"TouchControls/Jump"},
+                                                                  {"TouchControls/Collect"},
+                                                                  {"TouchControls/Shoot"}};
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const auto& pieces : parts)
+        {
+            std::optional<Rect> box;
+            for (const std::string_view piece : pieces)
+            {
+                const RectTransform& area = Part<RectTransform>(piece);
+                if (!area.GetObject().ActiveInHierarchy())
+                    continue;
+                const auto corners = area.WorldCorners();
+                const Rect rect = Rect::FromCorners(corners[0].XY(), corners[2].XY());
+                box = box ? Rect::FromCorners(
+                                {std::min(box->x, rect.x), std::min(box->y, rect.y)},
+                                {std::max(box->Max().x, rect.Max().x), std::max(box->Max().y, rect.Max().y)})
+                          : rect;
+            }
+            EXPECT_TRUE(box) << pieces.front();
+            if (box)
+                shown.emplace_back(pieces.front(), *box);
+        }
+        return shown;
+    }
+};
+
+TEST_F(HudLayoutTest, NoPartLiesOverAnotherAtAnyHealthOnAnyScreen)
+{
+    const Vector2 screens[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {800, 600},
+                               {1024, 768}, {3200, 1440}, {1080, 2340}, {1080, 1920}};
+    for (int hearts = 0; hearts <= 5; ++hearts)
+    {
+        if (hearts > 0)
+            player.UpgradeMaxHP();
+        for (const Vector2 screen : screens)
+        {
+            game.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            ShowEveryNotice();
+            const auto parts = ShownParts();
+            const std::string where = fmt::format("{} hearts at {}x{}", hearts, screen.x, screen.y);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+            {
+                const Rect& box = parts[i].second;
+                EXPECT_TRUE(box.x >= -0.01f && box.y >= -0.01f && box.Max().x <= screen.x + 0.01f &&
+                            box.Max().y <= screen.y + 0.01f)
+                    << parts[i].first << " leaves the screen, " << where;
+                for (std::size_t j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(box.Overlaps(parts[j].second))
+                        << parts[i].first << " lies over " << parts[j].first << ", " << where;
+            }
+        }
+    }
+    // The counters stay readable beside the longest health bar.
+    game.SetScreenSize(1280, 720);
+    game.RunFrames(2);
+    EXPECT_GE(Part<RectTransform>("Plastics").LocalScale().x, HudLayout::LEAST_SCALE);
+}
+
+// Pictures of the busy HUD at every health and shape, and of the panels in a tall window:
+//     HUD_PICTURES=<folder> build/release/game_tests --gtest_also_run_disabled_tests
+//         --gtest_filter='HudLayoutTest.DISABLED_Pictures'
+TEST_F(HudLayoutTest, DISABLED_Pictures)
+{
+    const char* folder = std::getenv("HUD_PICTURES");
+    ASSERT_TRUE(folder) << "HUD_PICTURES names no folder";
+    const Vector2 screens[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {800, 600},
+                               {1024, 768}, {3200, 1440}, {1080, 2340}};
+    for (int hearts = 0; hearts <= 5; ++hearts)
+    {
+        if (hearts > 0)
+            player.UpgradeMaxHP();
+        for (const Vector2 screen : screens)
+        {
+            game.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            ShowEveryNotice();
+            player.Publish(GAME_SAVE);
+            game.RunFor(0.75);
+            ScreenCapture::SavePng(game, fmt::format("{}/hearts{}_{}x{}.png", folder, hearts, screen.x, screen.y));
+        }
+    }
+    game.SetScreenSize(1080, 2340);
+    game.RunFor(4);
+    for (const char* button : {"BagButton", "PauseButton"})
+    {
+        game.Hands.Tap(*game.Named("HUD").Find(button));
+        game.RunFor(0.5);
+        ScreenCapture::SavePng(game, fmt::format("{}/tall_{}.png", folder, button));
+        game.Hands.Press(Key::Escape);
+        game.RunFor(0.5);
+    }
+    // Its button comes once the presses meant for the hero are past.
+    player.UnlockWasteCollection(WasteType::PP);
+    game.RunFor(2.5);
+    ScreenCapture::SavePng(game, fmt::format("{}/tall_found.png", folder));
+}
+
+TEST_F(HudLayoutTest, ATallWindowShowsTheWorldAsAWideScreenDoesAndTheHudAroundIt)
+{
+    game.SetScreenSize(1280, 720);
+    game.RunFrames(2);
+    const float wideSize = game.The<CameraRig>().OrthographicSize();
+    EXPECT_GT(game.The<HUDManager>().CoveredShare(), 0.1f);
+    EXPECT_GT(game.The<HUDManager>().CoveredShareBelow(), 0.1f);
+
+    game.SetScreenSize(1080, 2340);
+    game.RunFrames(2);
+    const Camera& camera = *game.The<CameraRig>().GetComponent<Camera>();
+    EXPECT_NEAR(camera.Aspect(), 16.0f / 9, 0.01f);
+    EXPECT_EQ(game.The<CameraRig>().OrthographicSize(), wideSize);
+    // The bars hold the HUD, so none of it lies over the world.
+    EXPECT_EQ(game.The<HUDManager>().CoveredShare(), 0);
+    EXPECT_EQ(game.The<HUDManager>().CoveredShareBelow(), 0);
+    EXPECT_EQ(game.The<CameraRig>().CoveredAbove, 0);
+
+    const Bitmap screen = ScreenCapture::Take(game);
+    const Rect band = Camera::ScreenArea(game);
+    const Color sky = screen.At(band.Center() + Vector2{0, band.height * 0.45f});
+    EXPECT_GT(sky.r + sky.g + sky.b, 0.3f);
+    EXPECT_EQ(screen.At({540, band.y - 4}), Color::Black());
+    EXPECT_EQ(screen.At({540, band.Max().y + 4}), Color::Black());
+}
+
+TEST(RoomNoticeTest, EachRoomNamesItselfWhenTheHeroComesInAndAtAContinue)
+{
+    const Testing::TempFolder folder;
+    const std::vector<Furniture> rooms = {"", Flag(1, 8)};
+    {
+        TinyGame game(rooms, {.SaveFolder = folder.Path()});
+        const RichText& name = *game.Named("RoomName").Find("Name")->GetComponent<RichText>();
+        EXPECT_TRUE(name.IsActiveAndEnabled());
+        EXPECT_EQ(name.GetText(), "Room0");
+        game.RunFor(3.5);
+        EXPECT_FALSE(name.IsActiveAndEnabled());
+
+        game.WalkTo(TinyGame::RoomWidth + 4);
+        EXPECT_TRUE(name.IsActiveAndEnabled());
+        EXPECT_EQ(name.GetText(), "Room1");
+        game.RunFor(0.5);
+        EXPECT_EQ(name.Color.a, 1);
+        EXPECT_GT(game.Named("RoomName").Find("Plate")->GetComponent<Image>()->Color.a, 0);
+
+        // Walking about within it names it no more.
+        game.RunFor(3);
+        game.WalkTo(TinyGame::RoomWidth + 10);
+        EXPECT_FALSE(name.IsActiveAndEnabled());
+    }
+    TinyGame game(rooms, {.SaveFolder = folder.Path()});
+    const RichText& name = *game.Named("RoomName").Find("Name")->GetComponent<RichText>();
+    EXPECT_TRUE(name.IsActiveAndEnabled());
+    EXPECT_EQ(name.GetText(), "Room1");
+}
+
+TEST(RoomNoticeTest, ANameSpelledWithoutSpacesIsReadAsWords)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"DeepShaft", "Deep Shaft"}, {"Grotto", "Grotto"}, {"Room1", "Room1"}};
+    TinyGame game({""});
+    Room& room = *game.The<LevelManager>().CurrentRoom();
+    for (const auto& [object, words] : cases)
+    {
+        room.GetObject().SetName(std::string(object));
+        EXPECT_EQ(RoomNotice::NameOf(room), words);
+    }
 }
 
 TEST(VirtualCameraScalerTest, ZoomsOnceToSuitTheScreen)

@@ -189,13 +189,38 @@ TEST_F(PanelsTest, OnlyControlsThatCanBeUsedAreShown)
     EXPECT_TRUE(Shows("TouchControls/Shoot"));
 }
 
+TEST_F(PanelsTest, InATallWindowTheBagAndThePauseWorkByTouch)
+{
+    game.SetScreenSize(1080, 2340);
+    StandAtTheDucksNestWithAFullBag();
+    Tap(Part("BagButton"));
+    Tap(Slot(2));
+    EXPECT_EQ(SelectedItem(), "Fisher's hat");
+    Tap(Slot(6));
+    Tap(Part("InventoryPanel/Card/Details/Use"));
+    EXPECT_EQ(game.Holds("EggDuck"), 0);
+    Tap(Part("InventoryPanel/Card/Close"));
+    EXPECT_FALSE(Shows("InventoryPanel"));
+
+    Tap(Part("PauseButton"));
+    EXPECT_TRUE(IsPaused());
+    Tap(Part("PausePanel/Card/Resume"));
+    EXPECT_FALSE(IsPaused());
+    Tap(Part("PauseButton"));
+    Tap(Part("PausePanel/Card/Menu"));
+    EXPECT_EQ(game.Scenes().Active().Name(), "MainMenuScene");
+}
+
 TEST_F(PanelsTest, AllThatCanBeTappedIsOnTheScreenAndANinthOfItsHeight)
 {
     // The circle of the round button's sprite, across its box.
     constexpr float RoundFaceShare = 80.0f / 88;
     Press(Key::I);
-    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{2340, 1080}, Vector2{2048, 1536}})
+    // A window taller than wide is held as a phone is: a ninth of its width.
+    for (const Vector2 screen :
+         {Vector2{1280, 720}, Vector2{2340, 1080}, Vector2{2048, 1536}, Vector2{1080, 2340}, Vector2{1080, 1920}})
     {
+        const float ninth = std::min(screen.x, screen.y) / 9;
         game.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         game.RunFor(0.5);
         for (const auto& area : game.Named("HUD").GetComponentsInChildren<RectTransform>(Include::Inactive))
@@ -204,12 +229,12 @@ TEST_F(PanelsTest, AllThatCanBeTappedIsOnTheScreenAndANinthOfItsHeight)
                 continue;
             const auto corners = area->WorldCorners();
             const Vector3 size = corners[2] - corners[0];
-            EXPECT_GE(std::min(size.x, size.y), screen.y / 9) << area->GetObject().Path();
+            EXPECT_GE(std::min(size.x, size.y), ninth) << area->GetObject().Path();
             // What a finger aims at is the round face that is drawn, not the box around it.
             if (const SceneObject* face = area->GetObject().Find("Face"))
             {
                 const auto drawn = RectTransform::Of(*face)->WorldCorners();
-                EXPECT_GE((drawn[2] - drawn[0]).y * RoundFaceShare, screen.y / 9) << face->Path();
+                EXPECT_GE((drawn[2] - drawn[0]).y * RoundFaceShare, ninth) << face->Path();
             }
             EXPECT_GE(std::min({corners[0].x, corners[0].y, screen.x - corners[2].x, screen.y - corners[2].y}), -0.01f)
                 << area->GetObject().Path();
