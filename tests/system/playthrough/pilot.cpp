@@ -4,6 +4,7 @@
 #include "engine/storage/files.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/rooms/player_waste_collect_controller.hpp"
+#include "kits/platformer/characters/flyer_brain.hpp"
 #include "kits/platformer/level/room.hpp"
 
 #include <fmt/format.h>
@@ -26,6 +27,8 @@ constexpr double LongestDeed = 2;
 /// For litter to land in the bag, or an upgrade to rise from its chest.
 constexpr double Aftermath = PlayerWasteCollectController::COLLECT_TIME + 0.1;
 constexpr double LongestWaitForAGap = 10;
+/// Units: how far above or below the hero a monster may walk and still be on his ground.
+constexpr float ReachOfAStepDown = 0.5f;
 
 /// Units between a monster and the hero's way, for the hero to slip past.
 constexpr float SafeGap = 1.8f;
@@ -74,9 +77,31 @@ void Pilot::SeekDeath()
             const std::optional<Route> route = FindRoute(*chart, start, lairs);
             if (!route)
                 GiveUp("there is no way");
-            if (Travel(*route, nullptr))
+            if (!Travel(*route, nullptr))
+                return;
+            // A monster keeps clear of whoever it has just hurt until he moves on, so he walks into it again.
+            if (const Ref<Character> monster = NearestMonsterOnFoot())
+                driver.StandAt(monster->State().Position.x);
+            else
                 driver.Wait(LongestWaitForAGap);
         });
+}
+
+Ref<Character> Pilot::NearestMonsterOnFoot() const
+{
+    const Vector2 feet = hero->State().Position;
+    Ref<Character> nearest;
+    for (const Ref<EnemySpawner>& spawner : spawners)
+    {
+        const Ref<Character> monster = spawner ? spawner->GetComponentInChildren<Character>() : nullptr;
+        if (!monster || monster->GetComponent<FlyerBrain>() || !monster->State().Grounded)
+            continue;
+        const Vector2 offset = monster->State().Position - feet;
+        if (std::abs(offset.y) < ReachOfAStepDown &&
+            (!nearest || std::abs(offset.x) < std::abs(nearest->State().Position.x - feet.x)))
+            nearest = monster;
+    }
+    return nearest;
 }
 
 void Pilot::Repeat(const std::function<void()>& action)

@@ -48,6 +48,8 @@ private:
     void Finish(const Errand& errand);
     bool Hunt(const Threat& threat, SpotId from);
     void LetPass(const Threat& threat, const Move& move);
+    /// Of the monsters that walk or hop, the nearest one on the hero's own ground.
+    Ref<Character> NearestMonsterOnFoot() const;
 
     Testing::GameWorld& world;
     Controls& controls;
