@@ -1,4 +1,5 @@
-// Times the injector, and publishes what was injected into what as a flowchart among the analyzer's values.
+// Times the injector, and publishes what was injected into what as a flowchart among the analyzer's values. Any thread
+// may inject, and the monitor's lock is held for its own records only.
 #pragma once
 
 #include <chrono>
@@ -27,7 +28,8 @@ public:
     void InsertInjection(InjectionRecord record);
 
 private:
-    void UpdateFlowchart() const;
+    /// Publishes the flowchart, with the number of records, among the analyzer's values.
+    static void UpdateFlowchart(std::string graph, std::size_t amount);
 
     std::mutex mutex;
     std::vector<InjectionRecord> injectionRecords;
