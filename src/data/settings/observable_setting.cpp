@@ -96,28 +96,27 @@ void ObservableSetting::SetValue(const Value& value, std::string_view preferredP
 
 IPromise<> ObservableSetting::SetValueAsync(const Value& value, std::string_view preferredProviderId)
 {
-    /// The writes of one call, which settles when all have.
+    /// The writes of one call.
     struct Writes
     {
         std::size_t Pending = 0;
         bool IsKept = false;
-        std::exception_ptr Failure;
+        bool HasFailed = false;
     };
 
     const ProviderList targets = TargetsOf(value, preferredProviderId);
     const Promise<> written;
     const auto writes = std::make_shared<Writes>(Writes{.Pending = targets.size()});
+    // The promise settles as all the writes together do, rejected by the first failure. The listeners hear once every
+    // write has settled, when one of them kept the value: it can be read there, even where the flush after it failed.
     const auto settle = [self = shared_from_this(), written, writes]
     {
         if (--writes->Pending > 0)
             return;
         if (writes->IsKept)
             self->isRemoved = false;
-        if (writes->Failure)
-            written.Reject(writes->Failure);
-        else
+        if (!writes->HasFailed)
             written.Resolve();
-        // The value can be read where it was kept, even though it did not reach the store, so its listeners hear of it.
         if (writes->IsKept)
             self->onChanged.Raise();
     };
@@ -137,11 +136,11 @@ IPromise<> ObservableSetting::SetValueAsync(const Value& value, std::string_view
                     writes->IsKept = true;
                     settle();
                 },
-                [writes, settle](const std::exception_ptr& error)
+                [writes, written, settle](const std::exception_ptr& error)
                 {
                     writes->IsKept = writes->IsKept || IsUnflushedWrite(error);
-                    if (!writes->Failure)
-                        writes->Failure = error;
+                    if (!std::exchange(writes->HasFailed, true))
+                        written.Reject(error);
                     settle();
                 });
     }

@@ -29,7 +29,8 @@ public:
 
     /// Both throw InvalidCastException, and write nothing, for a value of another type. Every provider is written;
     /// when one of them has kept the value, the callbacks run even though another refused it or a flush after it
-    /// failed, and the first failure passes on after them as it was raised. A write that none kept runs none.
+    /// failed, and the first failure passes on as it was raised: Set throws it after the callbacks, SetAsync rejects
+    /// with it. A write that no provider kept runs none.
     void SetValue(const Value& value, std::string_view preferredProviderId = {});
     IPromise<> SetValueAsync(const Value& value, std::string_view preferredProviderId = {});
 
