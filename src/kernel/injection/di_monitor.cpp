@@ -25,12 +25,19 @@ void DIMonitor::StopProfiling()
         const std::scoped_lock lock(mutex);
         elapsed = std::chrono::steady_clock::now() - startedAt;
     }
-    // Outside the lock, as everything that reaches the world: see UpdateFlowchart.
+    // Outside the lock, as everything that reaches the world: see InsertInjection.
     EngineStatistics::Current().InjectionsTime += elapsed.count();
 }
 
 void DIMonitor::InsertInjection(InjectionRecord record)
 {
+    // The kernel and the analyzer are found, and told, outside the lock: they are reached through the world's
+    // instances, whose lock the main thread holds while it makes one, and making one may inject, on this monitor, while
+    // another thread is injecting.
+    const auto engine = BaseEngine::Instance();
+    const auto analyzer = engine->Analyzer();
+    const bool publishes = analyzer && engine->Configuration()->Analyzer.Enabled && CoreEngine::Instance();
+
     std::string graph = "graph TB;";
     std::size_t amount = 0;
     {
@@ -42,6 +49,8 @@ void DIMonitor::InsertInjection(InjectionRecord record)
             injectionRecords.emplace_back(std::move(record)).Count = 1;
         else
             ++known->Count;
+        if (!publishes)
+            return;
 
         for (const InjectionRecord& each : injectionRecords)
         {
@@ -52,18 +61,6 @@ void DIMonitor::InsertInjection(InjectionRecord record)
         }
         amount = injectionRecords.size();
     }
-    UpdateFlowchart(std::move(graph), amount);
-}
-
-void DIMonitor::UpdateFlowchart(std::string graph, std::size_t amount)
-{
-    // Never under the lock: the kernel and the analyzer are found through the world's instances, whose lock the main
-    // thread holds while it makes one, and making one may inject, on this monitor, while another thread is injecting.
-    const auto engine = BaseEngine::Instance();
-    const auto analyzer = engine->Analyzer();
-    if (!analyzer || !engine->Configuration()->Analyzer.Enabled || !CoreEngine::Instance())
-        return;
-
     analyzer->SetValue("di_graph", std::move(graph));
     analyzer->SetValue("di_amount", static_cast<int>(amount));
     analyzer->SetValue("di_time", fmt::format("{:.2f}", EngineStatistics::Current().InjectionsTime.load()));

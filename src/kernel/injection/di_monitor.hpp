@@ -28,9 +28,6 @@ public:
     void InsertInjection(InjectionRecord record);
 
 private:
-    /// Publishes the flowchart, with the number of records, among the analyzer's values.
-    static void UpdateFlowchart(std::string graph, std::size_t amount);
-
     std::mutex mutex;
     std::vector<InjectionRecord> injectionRecords;
     std::chrono::steady_clock::time_point startedAt;
