@@ -150,7 +150,7 @@ void JsonSettingsProvider::SetValue(const std::string& settingName, const Value&
 {
     Keep(settingName, value);
     if (AlwaysFlushes())
-        ForceFlush();
+        FlushKeptWriteNow([this] { ForceFlush(); });
 }
 
 IPromise<> JsonSettingsProvider::SetValueAsync(const std::string& settingName, const Value& value)
@@ -200,9 +200,10 @@ void JsonSettingsProvider::ForceFlush()
     if (!loadedSettings || savedFile.empty() || isDamaged)
         return;
 
-    // Mock data stand for the file, which is then never read.
-    const std::optional<std::string> found = CurrentConfiguration()->MockData.empty() ? ReadSavedFile() : std::nullopt;
-    if (!found && savedSettings.empty() && unflushed.empty())
+    // Mock data stand for the file, which is then never read, and are written whole, even when they hold nothing.
+    const bool isMocked = !CurrentConfiguration()->MockData.empty();
+    const std::optional<std::string> found = isMocked ? std::nullopt : ReadSavedFile();
+    if (!isMocked && !found && savedSettings.empty() && unflushed.empty())
         return;
     if (!found || found == savedText)
     {

@@ -66,33 +66,84 @@ ProviderList ObservableSetting::TargetsOf(const Value& value, std::string_view p
 
 void ObservableSetting::SetValue(const Value& value, std::string_view preferredProviderId)
 {
+    // Every provider is written, and the first failure passes on once the listeners have heard of a value that one of
+    // them kept: it can be read even where only the flush after it failed.
+    std::exception_ptr failure;
+    bool isKept = false;
     for (const ProviderPointer& provider : TargetsOf(value, preferredProviderId))
-        provider->SetValue(SettingName(), value);
-    isRemoved = false;
-    onChanged.Raise();
+    {
+        try
+        {
+            const std::exception_ptr unflushed = provider->SetKeptValue(SettingName(), value);
+            isKept = true;
+            if (!failure)
+                failure = unflushed;
+        }
+        catch (...)
+        {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (isKept)
+    {
+        isRemoved = false;
+        onChanged.Raise();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 IPromise<> ObservableSetting::SetValueAsync(const Value& value, std::string_view preferredProviderId)
 {
+    /// The writes of one call.
+    struct Writes
+    {
+        std::size_t Pending = 0;
+        bool IsKept = false;
+        bool HasFailed = false;
+    };
+
+    const ProviderList targets = TargetsOf(value, preferredProviderId);
     const Promise<> written;
-    ProviderQueries::WriteToAll(TargetsOf(value, preferredProviderId), SettingName(), value)
-        .Done(
-            [self = shared_from_this(), written]
-            {
-                self->isRemoved = false;
-                written.Resolve();
-                self->onChanged.Raise();
-            },
-            [self = shared_from_this(), written](const std::exception_ptr& error)
-            {
-                written.Reject(error);
-                // The value can be read even though it did not reach the store, so its listeners hear of it.
-                if (IsUnflushedWrite(error))
+    const auto writes = std::make_shared<Writes>(Writes{.Pending = targets.size()});
+    // The promise settles as all the writes together do, rejected by the first failure. The listeners hear once every
+    // write has settled, when one of them kept the value: it can be read there, even where the flush after it failed.
+    const auto settle = [self = shared_from_this(), written, writes]
+    {
+        if (--writes->Pending > 0)
+            return;
+        if (writes->IsKept)
+            self->isRemoved = false;
+        if (!writes->HasFailed)
+            written.Resolve();
+        if (writes->IsKept)
+            self->onChanged.Raise();
+    };
+    if (targets.empty())
+    {
+        // Nothing to wait for: as a write that every provider has taken.
+        writes->Pending = 1;
+        writes->IsKept = true;
+        settle();
+    }
+    for (const ProviderPointer& provider : targets)
+    {
+        provider->SetValueAsync(SettingName(), value)
+            .Done(
+                [writes, settle]
                 {
-                    self->isRemoved = false;
-                    self->onChanged.Raise();
-                }
-            });
+                    writes->IsKept = true;
+                    settle();
+                },
+                [writes, written, settle](const std::exception_ptr& error)
+                {
+                    writes->IsKept = writes->IsKept || IsUnflushedWrite(error);
+                    if (!std::exchange(writes->HasFailed, true))
+                        written.Reject(error);
+                    settle();
+                });
+    }
     return written;
 }
 

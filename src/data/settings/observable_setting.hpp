@@ -27,7 +27,10 @@ public:
     ListenerId AddCallback(const Object& owner, std::function<void()> callback);
     void RemoveCallback(ListenerId callback);
 
-    /// Both throw InvalidCastException, and write nothing, for a value of another type.
+    /// Both throw InvalidCastException, and write nothing, for a value of another type. Every provider is written;
+    /// when one of them has kept the value, the callbacks run even though another refused it or a flush after it
+    /// failed, and the first failure passes on as it was raised: Set throws it after the callbacks, SetAsync rejects
+    /// with it. A write that no provider kept runs none.
     void SetValue(const Value& value, std::string_view preferredProviderId = {});
     IPromise<> SetValueAsync(const Value& value, std::string_view preferredProviderId = {});
 

@@ -65,7 +65,7 @@ void PlayerPrefsSettingsProvider::SetValue(const std::string& settingName, const
 {
     currentlyModifiedSettings.Set(settingName, {.Value = value});
     if (AlwaysFlushes())
-        ForceFlush();
+        FlushKeptWriteNow([this] { ForceFlush(); });
 }
 
 IPromise<> PlayerPrefsSettingsProvider::SetValueAsync(const std::string& settingName, const Value& value)

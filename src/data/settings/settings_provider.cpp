@@ -29,6 +29,35 @@ IPromise<> ISettingsProvider::FlushKeptWrite(const std::function<void()>& flush)
     }
 }
 
+std::exception_ptr ISettingsProvider::SetKeptValue(const std::string& settingName, const Value& value)
+{
+    isKeptWriteUnflushed = false;
+    try
+    {
+        SetValue(settingName, value);
+        return nullptr;
+    }
+    catch (...)
+    {
+        if (std::exchange(isKeptWriteUnflushed, false))
+            return std::current_exception();
+        throw;
+    }
+}
+
+void ISettingsProvider::FlushKeptWriteNow(const std::function<void()>& flush)
+{
+    try
+    {
+        flush();
+    }
+    catch (...)
+    {
+        isKeptWriteUnflushed = true;
+        throw;
+    }
+}
+
 void ISettingsProvider::Finish() noexcept
 {
     if (!std::exchange(isFinished, true))

@@ -74,6 +74,10 @@ public:
     /// Writes the changes to the backing store.
     virtual IPromise<> Flush() = 0;
 
+    /// SetValue, except that a write which has been kept, and whose flush alone failed after it, answers with the
+    /// flush's own exception instead of throwing it. A write that is refused throws.
+    std::exception_ptr SetKeptValue(const std::string& settingName, const Value& value);
+
     template <class T>
     IPromise<ProviderSetting<T>> GetAsync(const std::string& settingName,
                                           const std::type_identity_t<T>& defaultValue = {})
@@ -108,6 +112,10 @@ protected:
     /// Runs the flush that follows a write which has been kept. A failure rejects with UnflushedWriteException.
     IPromise<> FlushKeptWrite(const std::function<void()>& flush) const;
 
+    /// Runs the flush that follows a write which has been kept, in SetValue. A failure passes on as it is, and
+    /// SetKeptValue tells it from a refusal.
+    void FlushKeptWriteNow(const std::function<void()>& flush);
+
     /// Runs OnDestroy, unless the provider has been disposed. Each provider calls it from its own destructor: by the
     /// time that this class's runs, there is no Flush left to call.
     void Finish() noexcept;
@@ -122,6 +130,7 @@ private:
     }
 
     bool isFinished = false;
+    bool isKeptWriteUnflushed = false;
 };
 
 /// A provider that takes one class of configuration.

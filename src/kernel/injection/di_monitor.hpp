@@ -1,4 +1,5 @@
-// Times the injector, and publishes what was injected into what as a flowchart among the analyzer's values.
+// Times the injector, and publishes what was injected into what as a flowchart among the analyzer's values. Any thread
+// may inject, and the monitor's lock is held for its own records only.
 #pragma once
 
 #include <chrono>
@@ -27,8 +28,6 @@ public:
     void InsertInjection(InjectionRecord record);
 
 private:
-    void UpdateFlowchart() const;
-
     std::mutex mutex;
     std::vector<InjectionRecord> injectionRecords;
     std::chrono::steady_clock::time_point startedAt;

@@ -119,7 +119,7 @@ void CoreBaseScreen::Refresh()
 
 void CoreBaseScreen::OnFirstFrame()
 {
-    TakeUpFirstRules();
+    TakeUpFirstBaseStyle();
     ApplyStyles(":show");
     SetupStyles();
 }

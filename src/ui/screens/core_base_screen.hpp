@@ -102,9 +102,11 @@ public:
     /// Subscribes each active element afresh to the topics that its style names.
     void SetupStyles();
 
-    /// Styles the screen again, once style rules are installed, when it was styled before there were any: its base
-    /// style, and when it is on show its ":show" style and topics, as if the rules had been there all along. A screen
-    /// that is not on show now takes up its base style when it is next shown.
+    /// Styles the screen again, once style rules are installed, when it was styled before there were any, as if the
+    /// rules had been there all along: its base style, then the style of the state that it is in (":show" on show,
+    /// none after a refresh, ":hide" while it plays its way out), and its topics when it is on show. A screen that is
+    /// not active now takes up its base style when it is next shown, and one whose first frame on show is still to
+    /// come takes its ":show" style then.
     void TakeUpFirstRules();
 
     /// The outermost active one, on its object or above.
@@ -125,6 +127,8 @@ protected:
 private:
     /// Whether styles were applied while the manager had no rules yet, and are owed again.
     bool styledBeforeRules = false;
+    /// The modifier of the styles applied last, which the first rules give again.
+    std::string styledState;
     template <TransitionType Kind>
     void MakeDeclaredTransition(std::shared_ptr<Transition>& transition);
     void InitializeViews();
@@ -132,6 +136,8 @@ private:
     bool LogsFlow() const;
     bool IsMaster() const;
 
+    /// The base style, when the first rules have come since the screen was styled without any.
+    bool TakeUpFirstBaseStyle();
     void StyleElements(StyleManager& styles, const std::string& modifier);
     /// While a tool edits the scene, each styling reads the sheets afresh with a manager of its own.
     void PreviewStyles(const std::string& modifier);

@@ -31,6 +31,7 @@ void CoreBaseScreen::ApplyStyles(const std::string& modifier)
     if (!ScreenManager || !ScreenManager->Styles)
         return;
 
+    styledState = modifier;
     const auto start = std::chrono::steady_clock::now();
     if (GetWorld().IsPlaying() || IsMaster())
         StyleElements(*ScreenManager->Styles, modifier);
@@ -47,17 +48,23 @@ void CoreBaseScreen::ApplyStyles(const std::string& modifier)
 
 void CoreBaseScreen::TakeUpFirstRules()
 {
+    const std::string state = styledState;
+    if (!TakeUpFirstBaseStyle() || (IsScreenActive && !firstFrameHit))
+        return;
+    if (!state.empty())
+        ApplyStyles(state);
+    if (IsScreenActive)
+        SetupStyles();
+}
+
+bool CoreBaseScreen::TakeUpFirstBaseStyle()
+{
     if (!styledBeforeRules || !ScreenManager || !ScreenManager->Styles || !ScreenManager->Styles->HasInstalledRules() ||
         !GetObject().ActiveInHierarchy())
-        return;
+        return false;
     styledBeforeRules = false;
     ApplyStyles("");
-    // In its first frame the screen gives its ":show" style itself.
-    if (IsScreenActive && firstFrameHit)
-    {
-        ApplyStyles(":show");
-        SetupStyles();
-    }
+    return true;
 }
 
 void CoreBaseScreen::SetupStyles()

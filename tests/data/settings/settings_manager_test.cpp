@@ -197,8 +197,38 @@ TEST_F(SettingsManagerTest, ARemovedObservableFallsBackToItsLastValue)
     EXPECT_THAT(heard, ElementsAre("resolved false", "resolved true"));
 }
 
-TEST_F(SettingsManagerTest, AnObservableHearsOfAWriteThatWasKeptButNotOfOneThatWasRefused)
+/// How a write through an observable ended: "resolved", or the state of the rejection or the class and text of what
+/// was thrown.
+std::string WriteThrough(ObservableSettingOf<int>& observable, int value, bool isAsync)
 {
+    if (isAsync)
+        return StateOf(observable.SetAsync(value));
+    try
+    {
+        observable.Set(value);
+        return "resolved";
+    }
+    catch (const IOException& error)
+    {
+        return std::string("IOException: ") + error.what();
+    }
+    catch (const InvalidOperationException& error)
+    {
+        return std::string("InvalidOperationException: ") + error.what();
+    }
+}
+
+/// Whether the write is the asynchronous one.
+class ObservableWrite : public testing::TestWithParam<bool>, public TwoProviders
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ObservableWrite, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SetAsync" : "Set"; });
+
+TEST_P(ObservableWrite, IsHeardOfWhenItWasKeptButNotWhenItWasRefused)
+{
+    const bool isAsync = GetParam();
     Start();
     world.Saves.Write("Resources", "a file where the folder should be");
     {
@@ -206,8 +236,10 @@ TEST_F(SettingsManagerTest, AnObservableHearsOfAWriteThatWasKeptButNotOfOneThatW
         int calls = 0;
         observable->AddCallback([&calls] { ++calls; });
 
-        // Only the flush failed: the value can be read, so the listeners hear of it, and the failure is still reported.
-        EXPECT_THAT(StateOf(observable->SetAsync(3)), HasSubstr("rejected: Could not make the folder"));
+        // Only the flush failed: the value can be read, so the listeners hear of it, and the failure is still
+        // reported, as the flush raised it.
+        EXPECT_THAT(WriteThrough(*observable, 3, isAsync),
+                    HasSubstr(isAsync ? "rejected: Could not make the folder" : "IOException: Could not make"));
         EXPECT_EQ(StateOf(observable->Get()), "resolved 3");
         EXPECT_EQ(calls, 1);
     }
@@ -218,9 +250,20 @@ TEST_F(SettingsManagerTest, AnObservableHearsOfAWriteThatWasKeptButNotOfOneThatW
     Start();
     world.TakeErrors();
     const auto refusing = Observe("third");
-    refusing->AddCallback([] { ADD_FAILURE(); });
-    EXPECT_THAT(StateOf(refusing->SetAsync(3)), HasSubstr("rejected: Cannot set third"));
+    int calls = 0;
+    refusing->AddCallback([&calls] { ++calls; });
+    EXPECT_THAT(WriteThrough(*refusing, 3, isAsync),
+                HasSubstr(isAsync ? "rejected: Cannot set third" : "InvalidOperationException: Cannot set third"));
     EXPECT_EQ(StateOf(refusing->Get()), "rejected: Not found");
+    EXPECT_EQ(calls, 0);
+
+    // Bound to both providers, the value that the preferences keep is heard of, and the file's refusal reported.
+    const auto both = std::make_shared<ObservableSettingOf<int>>();
+    both->Initialize(settings->Providers(), "third", 0);
+    both->AddCallback([&calls] { ++calls; });
+    EXPECT_THAT(WriteThrough(*both, 4, isAsync), HasSubstr("Cannot set third"));
+    EXPECT_EQ(Held("third"), "- 4");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(SettingsManagerTest, PeriodicFlushesNeverOverlapAndOutlastAFailure)

@@ -103,6 +103,18 @@ TEST_F(SettingsProviders, WithoutAFileAWriteStartsOne)
     EXPECT_EQ(Files::Read(saves / SavedFile), "{}");
 }
 
+TEST_F(SettingsProviders, MockDataStandForTheSavedFileAndAFlushWritesThemWhole)
+{
+    for (const auto& [mockData, written] : {std::pair{"{}", "{}"}, {R"({"a": 1})", "{\n  \"a\": 1\n}"}})
+    {
+        saves.Write(SavedFile, R"({"older": 1})");
+        const auto json = StartJson(mockData, false);
+        EXPECT_FALSE(json->Contains("older").IsContained);
+        EXPECT_EQ(StateOf(json->Flush()), "resolved");
+        EXPECT_EQ(Files::Read(saves / SavedFile), written);
+    }
+}
+
 TEST_F(SettingsProviders, ADamagedFileRefusesWritesAndStaysAsItIs)
 {
     const auto expectRefusal = [this]

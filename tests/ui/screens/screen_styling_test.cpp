@@ -4,6 +4,7 @@
 #include "tests/ui/screens/screen_world.hpp"
 #include "ui/screens/quor_button.hpp"
 #include "ui/styles/style_context.hpp"
+#include "ui/transitions/slide_transition.hpp"
 
 #include <latch>
 
@@ -69,38 +70,68 @@ TEST(ScreenStyling, FollowsShowingHidingAndRefreshing)
     }
 }
 
-TEST(ScreenStyling, AScreenShownBeforeTheRulesArriveTakesThemUpWhenTheyDo)
+TEST(ScreenStyling, AScreenStyledBeforeTheRulesArriveTakesUpTheStateItIsInWhenTheyDo)
 {
-    std::latch sheetMayAnswer(1);
-    const Testing::HttpServer server(
-        [&](const Testing::HttpRequest& request)
+    struct Case
+    {
+        const char* State;
+        std::function<void(ScreenWorld&)> Meanwhile;
+        Color Styled;
+        bool IsOnShow = true;
+    };
+    const Case cases[] = {
+        {"on show", [](ScreenWorld&) {}, Color::Blue()},
+        {"refreshed", [](ScreenWorld& world) { world.Manager->Refresh(); }, Color::Black()},
+        {"playing its way out",
+         [](ScreenWorld& world)
+         {
+             world.Manager->Show<OtherPage>({.OutTransition = std::make_shared<SlideTransition>(
+                                                 TransitionDirection::Left, 5.0f, TransitionType::Out)});
+             world.RunFrames(2);
+         },
+         Color::Red(), false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.State);
+        std::latch sheetMayAnswer(1);
+        const Testing::HttpServer server(
+            [&](const Testing::HttpRequest& request)
+            {
+                if (request.Target.ends_with(".idx"))
+                    return Testing::HttpServer::Reply(200, "page.css");
+                if (!request.Target.ends_with("page.css"))
+                    return Testing::HttpServer::Reply(404);
+                sheetMayAnswer.wait();
+                return Testing::HttpServer::Reply(200, "button { background-color: black } "
+                                                       "button :show { background-color: blue } "
+                                                       "button :hide { background-color: red }");
+            });
+        ScreenWorld world({}, [&](WorldOptions& options) { options.ContentFolders = {server.Url("/game")}; });
+        world.TakeErrors();
+        const Ref<Page> screen = world.Add<Page>();
+        world.Add<OtherPage>();
+        SceneObject& button = ScreenWorld::AddWidget(screen->GetObject(), "Go");
+        const Ref<Image> face = button.AddComponent<Image>();
+        button.AddComponent<QuorButton>();
+
+        world.RunFrames(2);
+        world.Manager->Show<Page>();
+        world.RunFrames(10);
+        test.Meanwhile(world);
+        const Color unstyled = face->Color;
+        sheetMayAnswer.count_down();
+        EXPECT_EQ(unstyled, Color::White());
+
+        world.RunUntilStyled();
+        EXPECT_TRUE(screen->GetObject().ActiveSelf());
+        EXPECT_EQ(face->Color, test.Styled);
+        if (test.IsOnShow)
         {
-            if (request.Target.ends_with(".idx"))
-                return Testing::HttpServer::Reply(200, "page.css");
-            if (!request.Target.ends_with("page.css"))
-                return Testing::HttpServer::Reply(404);
-            sheetMayAnswer.wait();
-            return Testing::HttpServer::Reply(200, "button { background-color: black } "
-                                                   "button :show { background-color: blue }");
-        });
-    ScreenWorld world({}, [&](WorldOptions& options) { options.ContentFolders = {server.Url("/game")}; });
-    world.TakeErrors();
-    const Ref<Page> screen = world.Add<Page>();
-    SceneObject& button = ScreenWorld::AddWidget(screen->GetObject(), "Go");
-    const Ref<Image> face = button.AddComponent<Image>();
-    button.AddComponent<QuorButton>();
-
-    world.RunFrames(2);
-    world.Manager->Show<Page>();
-    world.RunFrames(10);
-    const Color unstyled = face->Color;
-    sheetMayAnswer.count_down();
-    EXPECT_EQ(unstyled, Color::White());
-
-    world.RunUntilStyled();
-    EXPECT_EQ(face->Color, Color::Blue());
-    world.Manager->Refresh();
-    EXPECT_EQ(face->Color, Color::Black());
+            world.Manager->Refresh();
+            EXPECT_EQ(face->Color, Color::Black());
+        }
+    }
 }
 
 TEST(ScreenStyling, ATopicHoldsItsStyleForTheDelayAndIsSubscribedOnce)

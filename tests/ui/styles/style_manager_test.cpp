@@ -5,7 +5,11 @@
 #include "tests/ui/styles/styled_world.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <latch>
 
 namespace Quor
@@ -91,6 +95,28 @@ TEST_F(StyleLoadingThreads, ALoadThatOutlastsItsSceneTouchesNothing)
 
     // This one is still under way when the world ends.
     Make<StyleManager>(nullptr)->LoadStylesheets("Sheets");
+}
+
+TEST_F(StyleLoadingThreads, FramesGoOnWhileALocalSheetIsStillBeingRead)
+{
+    // A named pipe gives its text only once something writes to it: a local read that has not finished.
+    Package("stylesheets.idx", "menu.css");
+    const std::filesystem::path pipe = World.Content / "data/Sheets/menu.css";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const IPromise<Result<>> load = World.Styles->LoadStylesheets("Sheets");
+
+    const auto start = std::chrono::steady_clock::now();
+    World.RunFrames(10);
+    const std::chrono::duration<double> framesTook = std::chrono::steady_clock::now() - start;
+    const std::string meanwhile = StateOf(load);
+    std::ofstream(pipe) << "button { font-size: 3 }";
+
+    EXPECT_EQ(meanwhile, "pending");
+    EXPECT_LT(framesTook.count(), 2) << "A frame waited for the sheet";
+    World.Threads().WaitUntilIdle();
+    World.RunFrames();
+    EXPECT_THAT(StateOf(load), StartsWith("resolved"));
+    EXPECT_EQ(World.Styles->GetStylesheetStyle("button")->FontSize, 3);
 }
 
 TEST(StyleDownloadThreads, TheIndexOrdersTheCascadeAndFramesGoOnMeanwhile)
