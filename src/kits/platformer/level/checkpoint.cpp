@@ -26,10 +26,18 @@ void Checkpoint::OnContactEnter(Collider2D& other)
     if (!Character::PlayerOf(other))
         return;
     const Ref<LevelManager> level = LevelManager::Instance(GetWorld());
-    if (!level || level->CurrentCheckpoint == this)
+    if (!level || (level->CurrentCheckpoint == this && !level->HasLeftCurrentCheckpoint()))
         return;
     Reached.Play(*this);
     level->SetCurrentCheckpoint(*this);
+}
+
+void Checkpoint::OnContactExit(Collider2D& other)
+{
+    if (!Character::PlayerOf(other))
+        return;
+    if (const Ref<LevelManager> level = LevelManager::Instance(GetWorld()); level && level->CurrentCheckpoint == this)
+        level->NoteCurrentCheckpointLeft();
 }
 
 void Checkpoint::Describe(Type<Checkpoint>& type)

@@ -112,6 +112,7 @@ void LevelManager::SetCurrentCheckpoint(Checkpoint& checkpoint)
     if (CurrentCheckpoint)
         CurrentCheckpoint->ShowIdle();
     CurrentCheckpoint = checkpoint;
+    hasLeftCurrentCheckpoint = false;
     checkpoint.ShowReached();
 }
 
@@ -137,6 +138,8 @@ Routine LevelManager::RespawnRoutine()
 
 void LevelManager::OnPlayerSpawned()
 {
+    // Whoever is put down in the current checkpoint's trigger, by a respawn or after a hazard, has not come back to it.
+    hasLeftCurrentCheckpoint = false;
     // Ground stood on before a respawn at a checkpoint is no place to return to.
     if (!returning)
         safeFooting.reset();

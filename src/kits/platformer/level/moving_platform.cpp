@@ -2,15 +2,19 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/box_collider_2d.hpp"
+#include "kits/platformer/input/input_manager.hpp"
 #include "kits/platformer/level/level_manager.hpp"
+
+#include <algorithm>
+#include <array>
 
 namespace Kits
 {
 namespace
 {
 
-/// Seconds that the player stands on it before it starts: walking across it does not send it off.
-constexpr float BoardingTime = 0.55f;
+/// Seconds that the player stands on it before it starts by itself: walking across it does not send it off.
+constexpr float BoardingTime = 0.8f;
 /// Units between the feet and its top.
 constexpr float FootTolerance = 0.05f;
 
@@ -68,8 +72,20 @@ bool MovingPlatform::CarriesPlayer() const
     if (!box || !player || !player->State().Grounded || player->IsDead())
         return false;
 
+    // Whoever it holds up stands on it, out to its very ends.
     const Rect deck = box->WorldBox();
-    return Rect{deck.x, deck.Max().y - FootTolerance, deck.width, 2 * FootTolerance}.Contains(player->State().Position);
+    const Rect body = player->Box();
+    return body.x < deck.Max().x && deck.x < body.Max().x &&
+           std::abs(player->State().Position.y - deck.Max().y) <= FootTolerance;
+}
+
+bool MovingPlatform::IsSentByPlayer() const
+{
+    const Ref<InputManager> input = InputManager::Instance(GetWorld());
+    if (!input)
+        return false;
+    return std::ranges::any_of(std::array{InputAction::Interact, InputAction::Up, InputAction::Down},
+                               [&](InputAction action) { return input->Button(action).WentDownForStep(GetClock()); });
 }
 
 void MovingPlatform::WatchForRider()
@@ -93,10 +109,10 @@ void MovingPlatform::WatchForRider()
         return;
     }
 
-    // Whoever has ridden along must not be taken straight back; one who stepped on as it came in has not.
+    // Whoever has ridden along is not taken straight back unless he asks; one who stepped on as it came in has not.
     const bool riderWasServed = (here - *boardedAt).Length() > PathLength() / 2;
     ridden += GetClock().DeltaTime();
-    if (!riderWasServed && ridden >= BoardingTime)
+    if (IsSentByPlayer() || (!riderWasServed && ridden >= BoardingTime))
     {
         boardedAt = here;
         AuthorizeMovement();

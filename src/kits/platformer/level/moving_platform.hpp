@@ -20,7 +20,8 @@ class MovingPlatform : public PathMovement
 public:
     /// It stands still until it is authorised.
     bool WaitsForAuthorization = false;
-    /// The player authorises it by standing on it for a moment; and again after having stepped or jumped off.
+    /// The player authorises it by standing anywhere on it for a moment, unless it has just brought him, or at once
+    /// by pressing interact, up or down on it.
     bool StartsWhenRidden = false;
     Feedback Started;
     Feedback Arrived;
@@ -44,6 +45,7 @@ protected:
 
 private:
     bool CarriesPlayer() const;
+    bool IsSentByPlayer() const;
     void WatchForRider();
     /// Units along its points, from the first to the last.
     float PathLength() const;
