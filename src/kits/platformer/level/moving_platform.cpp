@@ -17,6 +17,8 @@ namespace
 constexpr float BoardingTime = 0.8f;
 /// Units between the feet and its top.
 constexpr float FootTolerance = 0.05f;
+/// Units a second at which a rider is drawn onto it, about a walk.
+constexpr float BoardingSpeed = 5;
 
 } // namespace
 
@@ -47,6 +49,8 @@ void MovingPlatform::OnFixedTick()
 {
     if (StartsWhenRidden)
         WatchForRider();
+    if (drawingAboard)
+        DrawRiderAboard();
 
     const Vector3 before = GetTransform().Position();
     PathMovement::OnFixedTick();
@@ -115,8 +119,28 @@ void MovingPlatform::WatchForRider()
     if (IsSentByPlayer() || (!riderWasServed && ridden >= BoardingTime))
     {
         boardedAt = here;
+        drawingAboard = true;
         AuthorizeMovement();
     }
+}
+
+void MovingPlatform::DrawRiderAboard()
+{
+    const Ref<LevelManager> level = LevelManager::Instance(GetWorld());
+    const Ref<Character> player = level ? level->Player() : nullptr;
+    if (!player || !CarriesPlayer())
+    {
+        drawingAboard = false;
+        return;
+    }
+    // Otherwise the ground that he also stands on would keep him when it goes down.
+    const Rect deck = box->WorldBox();
+    const Rect body = player->Box();
+    const float way = body.x < deck.x ? deck.x - body.x : std::min(deck.Max().x - body.Max().x, 0.0f);
+    const float most = BoardingSpeed * GetClock().DeltaTime();
+    drawingAboard = std::abs(way) > most;
+    Transform& rider = player->GetTransform();
+    rider.MoveInStep(rider.Position() + Vector3{std::clamp(way, -most, most), 0, 0});
 }
 
 float MovingPlatform::PathLength() const
