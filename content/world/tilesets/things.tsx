@@ -414,6 +414,6 @@
   <properties>
    <property name="Template" value="Prefabs/Signs/Lift"/>
   </properties>
-  <image width="208" height="136" source="../../resources/Sprites/Scenery/Signs/plaque.svg"/>
+  <image width="208" height="114" source="../../resources/Sprites/Scenery/Signs/plaque.svg"/>
  </tile>
 </tileset>
