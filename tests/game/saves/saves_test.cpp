@@ -158,11 +158,12 @@ TEST(Saves, AGameThatIsQuitContinuesFromItsLastCheckpoint)
     EXPECT_EQ(game.Scenes().Active().Name(), "CreditsScene");
 }
 
-TEST(Saves, EveryCheckpointSavesAndTheCurrentOneOnlyWhenComeBackTo)
+TEST(Saves, EveryCheckpointSavesAndTheCurrentOneOnlyWhenComeBackToFromAfar)
 {
     TinyGame game({Flag(5, 5) + Flag(3, 8)});
-    // Walking on from the one just reached, and back over it, saves again.
-    for (const auto& [x, saves] : {std::pair{4.8f, 1}, {5.3f, 0}, {6.5f, 0}, {3.5f, 1}, {9.5f, 2}, {1.0f, 3}})
+    // Pacing about the one just reached saves nothing; coming back to it from some way off saves again.
+    for (const auto& [x, saves] :
+         {std::pair{4.8f, 1}, {5.3f, 0}, {7.0f, 0}, {4.0f, 0}, {9.5f, 1}, {13.5f, 0}, {1.0f, 3}})
     {
         game.WalkTo(x);
         EXPECT_THAT(game.TakeTopics(), SizeIs(saves)) << x;
@@ -200,8 +201,8 @@ TEST(Saves, AFlagFillsTheHealthAndTheLivesBeforeItSavesSoThatAContinueStartsWhol
         game.RunFor(1);
         EXPECT_EQ(livesShown(game), 5);
 
-        // Gone from it and back again, in the middle of the fade of a life just lost.
-        game.WalkTo(11);
+        // Gone from it and back again, with a life lost on the way.
+        game.WalkTo(13);
         game.HeroHealth().Damage(20);
         lives.LoseLife();
         game.TakeTopics();

@@ -32,14 +32,6 @@ void Checkpoint::OnContactEnter(Collider2D& other)
     level->SetCurrentCheckpoint(*this);
 }
 
-void Checkpoint::OnContactExit(Collider2D& other)
-{
-    if (!Character::PlayerOf(other))
-        return;
-    if (const Ref<LevelManager> level = LevelManager::Instance(GetWorld()); level && level->CurrentCheckpoint == this)
-        level->NoteCurrentCheckpointLeft();
-}
-
 void Checkpoint::Describe(Type<Checkpoint>& type)
 {
     type.Base<Component>()

@@ -1,5 +1,5 @@
 // A place to start from, at the player's feet. Touching its trigger makes it the current one, whatever its order, and
-// so does coming back to the current one after having left it; being put there is not reaching it.
+// so does coming back to the current one from some way off; being put there is not reaching it.
 #pragma once
 
 #include "kits/tools/feedback.hpp"
@@ -26,7 +26,6 @@ public:
     void ShowIdle() const { Play("idle"); }
 
     void OnContactEnter(Collider2D& other) override;
-    void OnContactExit(Collider2D& other) override;
 
     static void Describe(Type<Checkpoint>& type);
 

@@ -33,6 +33,9 @@ constexpr float HazardDepth = 1.5f;
 /// How far below the feet the ground is felt for.
 constexpr float FootingProbe = 0.05f;
 
+/// Units from the current checkpoint beyond which coming back to it is reaching it again, and pacing about it is not.
+constexpr float CheckpointLeavingDistance = 4;
+
 bool IsStill(const Solid& solid)
 {
     return solid.Motion == Vector2{} && !(solid.Collider && solid.Collider->GetComponent<MovingPlatform>());
@@ -162,6 +165,10 @@ void LevelManager::OnFixedTick()
         return;
 
     TrackRoom();
+    if (CurrentCheckpoint && !hasLeftCurrentCheckpoint)
+        hasLeftCurrentCheckpoint =
+            (player->State().Position - CurrentCheckpoint->GetTransform().Position().XY()).Length() >
+            CheckpointLeavingDistance;
     if (!HasFallenOut(*player))
     {
         NoteFooting(*player);

@@ -43,10 +43,9 @@ public:
     /// The player has reached a checkpoint, or the current one again.
     virtual void SetCurrentCheckpoint(Checkpoint& checkpoint);
 
-    /// Whether the player has walked out of the current checkpoint's trigger since it became current or he was last
-    /// put anywhere, so that coming back to it counts as reaching it again.
+    /// Whether the player has gone some way from the current checkpoint since it became current or he was last put
+    /// anywhere, so that coming back to it counts as reaching it again.
     bool HasLeftCurrentCheckpoint() const { return hasLeftCurrentCheckpoint; }
-    void NoteCurrentCheckpointLeft() { hasLeftCurrentCheckpoint = true; }
 
     /// Back to the bounds that the level had at its start.
     void ResetLevelBounds() { LevelBounds = originalBounds; }
