@@ -1,5 +1,7 @@
 // The rules that every room of the shipped world keeps, whoever edits it.
+#include "engine/graphics/sprite_renderer.hpp"
 #include "engine/physics/box_collider_2d.hpp"
+#include "engine/widgets/text_mesh.hpp"
 #include "game/animals/animal_egg_pickup.hpp"
 #include "game/animals/animal_nest.hpp"
 #include "game/player/base_purchasable.hpp"
@@ -9,6 +11,7 @@
 #include "game/rooms/enemy_spawner.hpp"
 #include "game/rooms/waste_pickup.hpp"
 #include "game/startup/constants.hpp"
+#include "game/world/control_sign.hpp"
 #include "kits/platformer/characters/character.hpp"
 #include "kits/platformer/combat/damage_on_touch.hpp"
 #include "kits/platformer/level/checkpoint.hpp"
@@ -120,13 +123,17 @@ TEST_F(WorldLayout, EachKindOfLitterPaysForAllThatIsPricedInIt)
         EXPECT_GE(left, Spare) << NameOf(kind);
 }
 
-TEST_F(WorldLayout, EveryLiftComesToEachOfItsStopsAndCarriesTheHeroBothWays)
+TEST_F(WorldLayout, EveryLiftKeepsOneRuleAtEachOfItsStopsAndAJumpOffItGoesWhereItGoes)
 {
     // Seconds: the longest shaft takes about six.
     constexpr double LongestTrip = 15;
     constexpr double LongestWalk = 3;
+    constexpr double Patience = 2;
     constexpr float AtStop = 0.02f;
     constexpr float LeverReach = 4;
+    constexpr float SignReach = 5;
+    // Units that the hero's body reaches over the end of the deck.
+    constexpr float EndOfTheDeck = 0.1f;
 
     world.RunFor(1);
     Character& hero = *world.The<LevelManager>().Player();
@@ -138,7 +145,7 @@ TEST_F(WorldLayout, EveryLiftComesToEachOfItsStopsAndCarriesTheHeroBothWays)
         // The path turns round at each stop, so the stops are read before the first trip.
         const std::array<Vector2, 2> stops{lift->WorldPointOf(lift->Points.front()).XY(),
                                            lift->WorldPointOf(lift->Points.back()).XY()};
-        std::array<Vector2, 2> levers{};
+        std::array<Ref<PlatformCall>, 2> levers{};
         for (std::size_t stop = 0; stop < 2; ++stop)
         {
             std::optional<float> nearest;
@@ -146,45 +153,93 @@ TEST_F(WorldLayout, EveryLiftComesToEachOfItsStopsAndCarriesTheHeroBothWays)
             {
                 const float distance = (PlaceOf(*call) - stops[stop]).Length();
                 if (call->Platform.Get() == lift.Get() && (!nearest || distance < *nearest))
-                    std::tie(nearest, levers[stop]) = std::pair(distance, PlaceOf(*call));
+                    std::tie(nearest, levers[stop]) = std::pair(distance, call);
             }
             ASSERT_TRUE(nearest && *nearest < LeverReach) << "no lever at stop " << stop;
+            const auto signs = All<ControlSign>();
+            EXPECT_TRUE(std::ranges::any_of(signs,
+                                            [&](const Ref<ControlSign>& sign)
+                                            {
+                                                const std::string text =
+                                                    sign->GetComponentInChildren<TextMesh>()->GetText();
+                                                return (PlaceOf(*sign) - stops[stop]).Length() < SignReach &&
+                                                       text.find("stand on it") != std::string::npos;
+                                            }))
+                << "no sign at stop " << stop;
         }
 
+        const Rect deck = lift->GetComponent<BoxCollider2D>()->WorldBox();
         const auto isAt = [&](std::size_t stop) { return (PlaceOf(*lift) - stops[stop]).Length() < AtStop; };
         const auto rides = [&]
         {
-            const Vector2 way = hero.State().Position - PlaceOf(*lift);
-            return hero.State().Grounded && std::abs(way.y) < AtStop && std::abs(way.x) < 0.3f;
+            const Rect body = hero.Box();
+            return hero.State().Grounded && std::abs(hero.State().Position.y - PlaceOf(*lift).y) < AtStop &&
+                   body.x < PlaceOf(*lift).x + deck.width / 2 && PlaceOf(*lift).x - deck.width / 2 < body.Max().x;
         };
         const auto walkTo = [&](float x)
         {
             const Key towards = x > hero.State().Position.x ? Key::Right : Key::Left;
             world.Player.Hold(towards);
             const bool there =
-                world.RunUntil([&] { return std::abs(hero.State().Position.x - x) < 0.2f; }, LongestWalk);
+                world.RunUntil([&] { return std::abs(hero.State().Position.x - x) < 0.1f; }, LongestWalk);
             world.Player.Release(towards);
+            world.RunFor(0.1);
             return there;
         };
+        // Onto the end of the deck that is nearer to that lever, with the body only just over it.
+        const auto stepOnItsEnd = [&](const PlatformCall& lever)
+        {
+            const float side = PlaceOf(lever).x > PlaceOf(*lift).x ? 1.0f : -1.0f;
+            const float feet = PlaceOf(*lift).x + side * (deck.width / 2 + hero.Box().width / 2 - EndOfTheDeck);
+            return walkTo(feet) && rides();
+        };
 
-        const auto walkOn = [&] { return walkTo(PlaceOf(*lift).x) && world.RunUntil(rides, LongestWalk); };
-
-        // Called to the far stop, boarded from the ground there as it arrives, and ridden back.
-        hero.RespawnAt(levers[1], 1);
-        EXPECT_TRUE(world.RunUntil([&] { return (PlaceOf(*lift) - stops[1]).Length() < 1; }, LongestTrip))
-            << "not called to its far stop";
-        EXPECT_TRUE(walkOn()) << "not boarded at its far stop";
-        EXPECT_TRUE(world.RunUntil([&] { return isAt(1); }, LongestTrip));
+        // Called to the far stop by its lever, which is thrown, and boarded at its very end there.
+        const bool thrown = levers[1]->GetComponent<SpriteRenderer>()->FlipX;
+        hero.RespawnAt(PlaceOf(*levers[1]), 1);
+        EXPECT_TRUE(world.RunUntil([&] { return isAt(1); }, LongestTrip)) << "not called to its far stop";
+        EXPECT_NE(levers[1]->GetComponent<SpriteRenderer>()->FlipX, thrown) << "its lever did not move";
+        EXPECT_TRUE(stepOnItsEnd(*levers[1])) << "not boarded at its far stop";
+        EXPECT_TRUE(world.RunUntil([&] { return !isAt(1); }, Patience)) << "not started from the end of its deck";
         EXPECT_TRUE(world.RunUntil([&] { return isAt(0) && rides(); }, LongestTrip)) << "no ride to its first stop";
 
-        // Left and boarded again there, for the way back.
-        EXPECT_TRUE(walkTo(levers[0].x));
+        // Whoever it has brought stays until he asks to go back: by a key, with a jump on the way up.
+        EXPECT_FALSE(world.RunUntil([&] { return !isAt(0); }, Patience)) << "taken back unasked";
+        const bool rises = stops[1].y > stops[0].y;
+        world.Player.Press(rises ? Key::Up : Key::Down);
+        EXPECT_TRUE(world.RunUntil([&] { return !isAt(0); }, 0.2)) << "not sent by a key";
+        if (rises)
+        {
+            const float halfway = (stops[0].y + stops[1].y) / 2;
+            ASSERT_TRUE(world.RunUntil([&] { return PlaceOf(*lift).y > halfway; }, LongestTrip));
+            const float speed = lift->Speed;
+            world.Player.Hold(Key::Space);
+            float highest = 0;
+            bool flew = false;
+            EXPECT_TRUE(world.RunUntil(
+                [&]
+                {
+                    highest = std::max(highest, hero.State().Position.y - PlaceOf(*lift).y);
+                    flew = flew || !hero.State().Grounded;
+                    return flew && hero.State().Grounded;
+                },
+                LongestWalk));
+            world.Player.Release(Key::Space);
+            EXPECT_GT(highest, 1.9f) << "the lift caught up with the jump, at " << speed << " units a second";
+        }
+        EXPECT_TRUE(world.RunUntil([&] { return isAt(1) && rides(); }, LongestTrip)) << "no ride to its far stop";
+        EXPECT_FALSE(world.RunUntil([&] { return !isAt(1); }, Patience)) << "taken back unasked";
+        world.Player.Press(Key::E);
+        EXPECT_TRUE(world.RunUntil([&] { return isAt(0) && rides(); }, LongestTrip)) << "not sent by E";
+
+        // Left and boarded again at its end there, for the way back.
+        EXPECT_TRUE(walkTo(PlaceOf(*levers[0]).x));
         world.RunFor(0.5);
-        EXPECT_TRUE(walkOn()) << "not boarded at its first stop";
+        EXPECT_TRUE(stepOnItsEnd(*levers[0])) << "not boarded at its first stop";
         EXPECT_TRUE(world.RunUntil([&] { return isAt(1) && rides(); }, LongestTrip)) << "no ride to its far stop";
 
         // Called back from the first stop.
-        hero.RespawnAt(levers[0], 1);
+        hero.RespawnAt(PlaceOf(*levers[0]), 1);
         EXPECT_TRUE(world.RunUntil([&] { return isAt(0); }, LongestTrip)) << "not called to its first stop";
     }
 }

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" tiledversion="1.8.2" name="things" tilewidth="212" tileheight="300" tilecount="67" columns="0" objectalignment="bottom">
+<tileset version="1.8" tiledversion="1.8.2" name="things" tilewidth="212" tileheight="300" tilecount="68" columns="0" objectalignment="bottom">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
   <properties>
@@ -409,5 +409,11 @@
    <property name="Template" value="Prefabs/Signs/Shoot"/>
   </properties>
   <image width="212" height="214" source="../../resources/Sprites/Scenery/Village/sign_board.svg"/>
+ </tile>
+ <tile id="67">
+  <properties>
+   <property name="Template" value="Prefabs/Signs/Lift"/>
+  </properties>
+  <image width="208" height="114" source="../../resources/Sprites/Scenery/Signs/plaque.svg"/>
  </tile>
 </tileset>

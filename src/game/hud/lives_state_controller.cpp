@@ -18,6 +18,8 @@ void LivesStateController::OnCreate()
 {
     CoreBaseBehaviour::OnCreate();
     livesImages = GetComponentsInChildren<Image>();
+    for (const Ref<Image>& icon : livesImages)
+        shownAlphas.push_back(icon->Color.a);
 }
 
 void LivesStateController::OnLifeLost()
@@ -32,6 +34,20 @@ void LivesStateController::OnLifeLost()
                         if (const Ref<Image> latest = IconOfLostLife())
                             latest->SetEnabled(false);
                     });
+}
+
+void LivesStateController::OnLivesFilled()
+{
+    for (std::size_t index = 0; index < livesImages.size(); ++index)
+    {
+        const Ref<Image>& icon = livesImages[index];
+        if (!icon)
+            continue;
+        // A fade still under way would otherwise hide the icon again when it ends.
+        Tweens::Kill(*icon);
+        icon->Color.a = shownAlphas[index];
+        icon->SetEnabled(true);
+    }
 }
 
 Ref<Image> LivesStateController::IconOfLostLife() const

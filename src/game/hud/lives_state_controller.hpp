@@ -17,6 +17,8 @@ class LivesStateController : public CoreBaseBehaviour
 public:
     /// Call it after the game manager has taken the life.
     void OnLifeLost();
+    /// Shows every icon again, at once; call it after the game manager has filled the lives.
+    void OnLivesFilled();
 
     void OnCreate() override;
 
@@ -26,6 +28,8 @@ private:
     Ref<Image> IconOfLostLife() const;
 
     std::vector<Ref<Image>> livesImages;
+    /// Each icon's alpha as it was made.
+    std::vector<float> shownAlphas;
 };
 
 } // namespace Verdalis

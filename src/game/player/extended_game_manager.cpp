@@ -9,10 +9,22 @@ namespace Verdalis
 void ExtendedGameManager::LoseLife()
 {
     GameManager::LoseLife();
+    if (LivesStateController* display = LivesState())
+        display->OnLifeLost();
+}
+
+void ExtendedGameManager::FillLives()
+{
+    GameManager::FillLives();
+    if (LivesStateController* display = LivesState())
+        display->OnLivesFilled();
+}
+
+LivesStateController* ExtendedGameManager::LivesState()
+{
     if (!livesState)
         livesState = GetWorld().Scenes().FindComponent<LivesStateController>();
-    if (livesState)
-        livesState->OnLifeLost();
+    return livesState.Get();
 }
 
 void ExtendedGameManager::Describe(Type<ExtendedGameManager>& type)

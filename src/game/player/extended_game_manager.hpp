@@ -13,10 +13,13 @@ class ExtendedGameManager : public GameManager
 {
 public:
     void LoseLife() override;
+    void FillLives() override;
 
     static void Describe(Type<ExtendedGameManager>& type);
 
 private:
+    LivesStateController* LivesState();
+
     /// Left empty, it is the scene's.
     Ref<LivesStateController> livesState;
 };

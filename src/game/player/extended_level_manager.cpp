@@ -63,8 +63,10 @@ Routine ExtendedLevelManager::SaveAtEndOfFrame()
 {
     co_await EndOfFrame();
     isSaveDue = false;
-    // A game continued from here must not start one hit from the loss of a life.
+    // A game continued from here must not start one hit from the loss of a life, nor a life from its end.
     FillPlayerHealth();
+    if (const Ref<GameManager> game = GameManager::Instance(GetWorld()); game)
+        game->FillLives();
     gameManager->SaveGameState();
 }
 

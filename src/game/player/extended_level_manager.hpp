@@ -1,5 +1,5 @@
-// The kit's level manager, which fills the player's health and saves the game at every checkpoint, starts it at the
-// saved one, and wipes the save with the last life. Its object lies below that of the GameDataManager.
+// The kit's level manager, which fills the player's health and lives and saves the game at every checkpoint, starts it
+// at the saved one, and wipes the save with the last life. Its object lies below that of the GameDataManager.
 #pragma once
 
 #include "data/elements/persistent.hpp"

@@ -1,5 +1,7 @@
+#include "engine/core/text.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/widgets/image.hpp"
 #include "game/animals/animal_animation.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/saves/game_data_manager.hpp"
@@ -57,6 +59,14 @@ const Records Halfway = {
     {"CheckpointData", R"({"LastCheckpointID":7})"},
 };
 
+/// As the flag at the end of PlayHalfway saves it: a life lost on the way is given back there.
+Records HalfwayAtTheFlag()
+{
+    Records records = Halfway;
+    records["PlayerData"] = ReplaceAll(records["PlayerData"], R"("NumberOfLives":4)", R"("NumberOfLives":5)");
+    return records;
+}
+
 Records SavedRecordsOf(TinyGame& game)
 {
     Records records;
@@ -110,7 +120,7 @@ TEST(Saves, AGameThatIsQuitContinuesFromItsLastCheckpoint)
         TinyGame game(Rooms(), {.SaveFolder = folder.Path()});
         PlayHalfway(game);
         EXPECT_THAT(game.TakeTopics(), Contains("game-save"));
-        EXPECT_EQ(SavedRecordsOf(game), Halfway);
+        EXPECT_EQ(SavedRecordsOf(game), HalfwayAtTheFlag());
         // This piece comes after the checkpoint, and so lies there again.
         game.WalkTo(35);
         game.Interact();
@@ -131,7 +141,7 @@ TEST(Saves, AGameThatIsQuitContinuesFromItsLastCheckpoint)
     EXPECT_FALSE(game.Named("Chests.Gun").Find("Upgrade")->ActiveSelf());
     EXPECT_FALSE(game.Named("Litter.PS").Child(0).ActiveSelf());
     EXPECT_THAT(game.Scenes().FindComponents<AnimalAnimation>(), SizeIs(2));
-    EXPECT_EQ(SaveNow(game), Halfway);
+    EXPECT_EQ(SaveNow(game), HalfwayAtTheFlag());
 
     // The chest that was left open still offers its upgrade, the gate is open, and the game can be finished.
     game.WalkTo(24);
@@ -148,10 +158,12 @@ TEST(Saves, AGameThatIsQuitContinuesFromItsLastCheckpoint)
     EXPECT_EQ(game.Scenes().Active().Name(), "CreditsScene");
 }
 
-TEST(Saves, EveryCheckpointButTheCurrentOneSaves)
+TEST(Saves, EveryCheckpointSavesAndTheCurrentOneOnlyWhenComeBackToFromAfar)
 {
     TinyGame game({Flag(5, 5) + Flag(3, 8)});
-    for (const auto& [x, saves] : {std::pair{6.5f, 1}, {3.5f, 0}, {9.5f, 1}, {1.0f, 2}})
+    // Pacing about the one just reached saves nothing; coming back to it from some way off saves again.
+    for (const auto& [x, saves] :
+         {std::pair{4.8f, 1}, {5.3f, 0}, {7.0f, 0}, {4.0f, 0}, {9.5f, 1}, {13.5f, 0}, {1.0f, 3}})
     {
         game.WalkTo(x);
         EXPECT_THAT(game.TakeTopics(), SizeIs(saves)) << x;
@@ -161,21 +173,50 @@ TEST(Saves, EveryCheckpointButTheCurrentOneSaves)
     EXPECT_EQ(game.Saved("ChestData"), R"({"ChestOpenedStates":[]})");
 }
 
-TEST(Saves, AFlagFillsTheHealthBeforeItSavesSoThatAContinueStartsHealthy)
+TEST(Saves, AFlagFillsTheHealthAndTheLivesBeforeItSavesSoThatAContinueStartsWhole)
 {
     const Testing::TempFolder folder;
+    const auto livesShown = [](TinyGame& game)
+    {
+        int shown = 0;
+        for (const Ref<Image>& icon : game.Named("Lives").GetComponentsInChildren<Image>())
+            shown += icon->Color.a == 1 ? 1 : 0;
+        return shown;
+    };
     {
         TinyGame game({Flag(1, 8)}, {.SaveFolder = folder.Path()});
+        GameManager& lives = game.The<GameManager>();
+        game.Die();
+        game.Die();
+        // Past the safety that follows a respawn.
+        game.RunFor(1.5);
         game.HeroHealth().Damage(26);
         game.WalkTo(5);
         EXPECT_EQ(game.HeroHealth().CurrentHealth, 4);
+        EXPECT_EQ(lives.CurrentLives, 3);
         game.WalkTo(8);
         EXPECT_EQ(game.HeroHealth().CurrentHealth, 30);
-        EXPECT_THAT(game.Saved("PlayerData"), HasSubstr(R"("CurrentHealth":30)"));
+        EXPECT_EQ(lives.CurrentLives, 5);
+        EXPECT_THAT(game.Saved("PlayerData"), HasSubstr(R"("NumberOfLives":5,"CurrentHealth":30,)"));
+        game.RunFor(1);
+        EXPECT_EQ(livesShown(game), 5);
+
+        // Gone from it and back again, with a life lost on the way.
+        game.WalkTo(13);
+        game.HeroHealth().Damage(20);
+        lives.LoseLife();
+        game.TakeTopics();
+        game.WalkTo(8);
+        EXPECT_THAT(game.TakeTopics(), ElementsAre("game-save"));
+        EXPECT_EQ(game.HeroHealth().CurrentHealth, 30);
+        EXPECT_EQ(lives.CurrentLives, 5);
+        game.RunFor(1);
+        EXPECT_EQ(livesShown(game), 5);
     }
     TinyGame game({Flag(1, 8)}, {.SaveFolder = folder.Path()});
     EXPECT_EQ(game.Feet().x, 8);
     EXPECT_EQ(game.HeroHealth().CurrentHealth, 30);
+    EXPECT_EQ(game.The<GameManager>().CurrentLives, 5);
 }
 
 TEST(Saves, APieceInFlightIsSavedNeitherAsPickedNorAsHeld)

@@ -145,7 +145,7 @@ struct ContinuedLevel : LevelManager
     }
 };
 
-TEST(Checkpoints, AnyOtherThanTheCurrentIsReachedAndStartingAtOneIsNot)
+TEST(Checkpoints, AreReachedAlsoOnComingBackFromAfarButNotByPacingOrBeingPutThere)
 {
     TinyLevel level({West, East}, {.LevelManagerClass = "ContinuedLevel",
                                    .Types = [](TypeRegistry& types) { types.Add<ContinuedLevel>(); }});
@@ -155,8 +155,20 @@ TEST(Checkpoints, AnyOtherThanTheCurrentIsReachedAndStartingAtOneIsNot)
     EXPECT_THAT(reached, IsEmpty());
 
     level.HoldFor(Key::Left, 1.5);
+    EXPECT_THAT(reached, ElementsAre(0));
+    // Pacing about it is not coming back to it; coming back from some way off is.
     level.HoldFor(Key::Right, 0.8);
     EXPECT_THAT(reached, ElementsAre(0));
+    level.HoldFor(Key::Left, 1.5);
+    level.HoldFor(Key::Right, 1.2);
+    EXPECT_THAT(reached, ElementsAre(0, 0));
+
+    // Put down away from it and then on it, as after a hazard or a death.
+    level.Hero().RespawnAt({3, 1}, 1);
+    level.RunFor(0.2);
+    level.Hero().RespawnAt({9.5f, 1}, 1);
+    level.RunFor(0.5);
+    EXPECT_THAT(reached, ElementsAre(0, 0));
 }
 
 TEST(Lives, AFallThatTakesTheLastHealthCostsOneAndThePlayerIsBackWholeInTheCheckpointsRoom)

@@ -194,6 +194,42 @@ TEST(Movement, ARisingPlatformCatchesAFallAtAnyMoment)
     }
 }
 
+TEST(Movement, AJumpOffARisingPlatformGoesAsHighAboveItAndLastsAsLongAsOneOffTheGround)
+{
+    struct Jump
+    {
+        int Steps = 0;
+        float Height = 0;
+    };
+    const auto jumpFrom = [](float rise)
+    {
+        Trial trial({{.Box = {-1, -1, 2, 0.5f}, .OneWay = true, .Motion = {0, rise}}}, {0, -0.5f});
+        const auto step = [&](const MovementInput& input)
+        {
+            trial.Solids[0].Box.y += rise;
+            trial.Step(input);
+        };
+        for (int ride = 0; ride < 10; ++ride)
+            step(Idle);
+        Jump jump;
+        step(Press);
+        for (; jump.Steps < 200 && !trial.State.Grounded; ++jump.Steps)
+        {
+            step(Held);
+            jump.Height = std::max(jump.Height, trial.State.Position.y - trial.Solids[0].Box.Max().y);
+        }
+        return jump;
+    };
+
+    const Jump still = jumpFrom(0);
+    for (const float rise : {0.05f, 0.12f})
+    {
+        const Jump rising = jumpFrom(rise);
+        EXPECT_NEAR(rising.Steps, still.Steps, 2) << rise;
+        EXPECT_NEAR(rising.Height, still.Height, 0.15f) << rise;
+    }
+}
+
 TEST(Movement, NoInputGetsItIntoASolidAndItsSurroundingsAreAllThatItNeeds)
 {
     Random random(3);

@@ -111,6 +111,21 @@ TEST(MovingPlatforms, AnElevatorIsStartedByItsRiderAndCalledFromEitherLanding)
 
     EXPECT_EQ(deckAfterWaitingAt({9, 5}), 5);
     EXPECT_EQ(deckAfterWaitingAt({5, 1}), 1);
+
+    // Its very end counts as standing on it, and whoever it has brought may send it straight back.
+    EXPECT_EQ(deckAfterWaitingAt({5.8f, 1}), 5);
+    const Transform& deck = level.Named("Lift").GetTransform();
+    level.RunFor(4);
+    EXPECT_EQ(deck.Position().y + 0.25f, 5);
+    for (const auto& [key, stop] : {std::pair{Key::Down, 1.0f}, {Key::E, 5.0f}, {Key::Up, 1.0f}})
+    {
+        level.Hands.Press(key);
+        level.RunFor(0.1);
+        EXPECT_GT(std::abs(deck.Position().y + 0.25f - stop), 0.1f) << "it should still be on the way";
+        level.RunFor(8);
+        EXPECT_EQ(deck.Position().y + 0.25f, stop) << static_cast<int>(key);
+        EXPECT_EQ(level.Feet().y, stop);
+    }
 }
 
 } // namespace

@@ -14,9 +14,10 @@ namespace
 constexpr ExecutionOrder InputManagerOrder{-900};
 
 constexpr std::pair<Key, InputAction> KeyBindings[] = {
-    {Key::Left, InputAction::Left}, {Key::A, InputAction::Left},       {Key::Right, InputAction::Right},
-    {Key::D, InputAction::Right},   {Key::Space, InputAction::Jump},   {Key::E, InputAction::Interact},
-    {Key::X, InputAction::Shoot},   {Key::Escape, InputAction::Pause},
+    {Key::Left, InputAction::Left}, {Key::A, InputAction::Left},     {Key::Right, InputAction::Right},
+    {Key::D, InputAction::Right},   {Key::Space, InputAction::Jump}, {Key::E, InputAction::Interact},
+    {Key::X, InputAction::Shoot},   {Key::Up, InputAction::Up},      {Key::W, InputAction::Up},
+    {Key::Down, InputAction::Down}, {Key::S, InputAction::Down},     {Key::Escape, InputAction::Pause},
 };
 
 std::size_t IndexOf(InputAction action)
@@ -169,6 +170,8 @@ void Describe(Type<InputAction>& type)
         .Enumerator("Jump", InputAction::Jump)
         .Enumerator("Interact", InputAction::Interact)
         .Enumerator("Shoot", InputAction::Shoot)
+        .Enumerator("Up", InputAction::Up)
+        .Enumerator("Down", InputAction::Down)
         .Enumerator("Pause", InputAction::Pause);
 }
 

@@ -17,6 +17,9 @@ enum class InputAction
     Jump,
     Interact,
     Shoot,
+    /// For lifts.
+    Up,
+    Down,
     Pause,
 };
 

@@ -26,7 +26,7 @@ void Checkpoint::OnContactEnter(Collider2D& other)
     if (!Character::PlayerOf(other))
         return;
     const Ref<LevelManager> level = LevelManager::Instance(GetWorld());
-    if (!level || level->CurrentCheckpoint == this)
+    if (!level || (level->CurrentCheckpoint == this && !level->HasLeftCurrentCheckpoint()))
         return;
     Reached.Play(*this);
     level->SetCurrentCheckpoint(*this);

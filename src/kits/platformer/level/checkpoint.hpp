@@ -1,4 +1,5 @@
-// A place to start from, at the player's feet. Touching its trigger makes it the current one, whatever its order.
+// A place to start from, at the player's feet. Touching its trigger makes it the current one, whatever its order, and
+// so does coming back to the current one from some way off; being put there is not reaching it.
 #pragma once
 
 #include "kits/tools/feedback.hpp"

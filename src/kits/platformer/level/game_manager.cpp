@@ -53,6 +53,11 @@ void GameManager::LoseLife()
     CurrentLives = std::max(CurrentLives - 1, 0);
 }
 
+void GameManager::FillLives()
+{
+    CurrentLives = MaximumLives;
+}
+
 void GameManager::ResetAllSaves()
 {
     SavedData::DeleteAll(GetWorld());

@@ -22,6 +22,8 @@ public:
 
     /// One fewer, down to 0.
     virtual void LoseLife();
+    /// Back to the maximum.
+    virtual void FillLives();
 
     /// Removes all that the kits have saved, inventories included. It may be called before this is created.
     virtual void ResetAllSaves();

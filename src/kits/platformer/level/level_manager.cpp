@@ -33,6 +33,9 @@ constexpr float HazardDepth = 1.5f;
 /// How far below the feet the ground is felt for.
 constexpr float FootingProbe = 0.05f;
 
+/// Units from the current checkpoint beyond which coming back to it is reaching it again, and pacing about it is not.
+constexpr float CheckpointLeavingDistance = 4;
+
 bool IsStill(const Solid& solid)
 {
     return solid.Motion == Vector2{} && !(solid.Collider && solid.Collider->GetComponent<MovingPlatform>());
@@ -112,6 +115,7 @@ void LevelManager::SetCurrentCheckpoint(Checkpoint& checkpoint)
     if (CurrentCheckpoint)
         CurrentCheckpoint->ShowIdle();
     CurrentCheckpoint = checkpoint;
+    hasLeftCurrentCheckpoint = false;
     checkpoint.ShowReached();
 }
 
@@ -137,6 +141,8 @@ Routine LevelManager::RespawnRoutine()
 
 void LevelManager::OnPlayerSpawned()
 {
+    // Whoever is put down in the current checkpoint's trigger, by a respawn or after a hazard, has not come back to it.
+    hasLeftCurrentCheckpoint = false;
     // Ground stood on before a respawn at a checkpoint is no place to return to.
     if (!returning)
         safeFooting.reset();
@@ -159,6 +165,10 @@ void LevelManager::OnFixedTick()
         return;
 
     TrackRoom();
+    if (CurrentCheckpoint && !hasLeftCurrentCheckpoint)
+        hasLeftCurrentCheckpoint =
+            (player->State().Position - CurrentCheckpoint->GetTransform().Position().XY()).Length() >
+            CheckpointLeavingDistance;
     if (!HasFallenOut(*player))
     {
         NoteFooting(*player);

@@ -40,8 +40,12 @@ public:
     Ref<Character> Player() const { return players.empty() ? nullptr : players.front(); }
     Ref<Room> CurrentRoom() const { return currentRoom; }
 
-    /// The player has reached a checkpoint other than the current one.
+    /// The player has reached a checkpoint, or the current one again.
     virtual void SetCurrentCheckpoint(Checkpoint& checkpoint);
+
+    /// Whether the player has gone some way from the current checkpoint since it became current or he was last put
+    /// anywhere, so that coming back to it counts as reaching it again.
+    bool HasLeftCurrentCheckpoint() const { return hasLeftCurrentCheckpoint; }
 
     /// Back to the bounds that the level had at its start.
     void ResetLevelBounds() { LevelBounds = originalBounds; }
@@ -97,6 +101,7 @@ private:
     Rect originalBounds;
     std::optional<Footing> safeFooting;
     bool returning = false;
+    bool hasLeftCurrentCheckpoint = false;
 };
 
 } // namespace Kits

@@ -1,6 +1,7 @@
 #include "kits/platformer/level/platform_call.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/graphics/sprite_renderer.hpp"
 #include "kits/platformer/characters/character.hpp"
 #include "kits/platformer/level/moving_platform.hpp"
 
@@ -24,6 +25,9 @@ void PlatformCall::OnFixedTick()
     if (!playerWaits || !Platform || Platform->IsAuthorized() || Platform->IsAtEndNear(GetTransform().Position().XY()))
         return;
     Called.Play(*this);
+    // The lever is thrown the other way, so that whoever waits sees that it has called.
+    if (const Ref<SpriteRenderer> lever = GetComponent<SpriteRenderer>())
+        lever->FlipX = !lever->FlipX;
     Platform->AuthorizeMovement();
 }
 

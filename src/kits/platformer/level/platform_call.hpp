@@ -1,4 +1,5 @@
-// A trigger on an elevator's landing. While the player is in it and the elevator waits at its other end, it comes.
+// A trigger on an elevator's landing. While the player is in it and the elevator waits at its other end, it comes, and
+// the lever on its object is thrown.
 #pragma once
 
 #include "kits/tools/feedback.hpp"

@@ -91,6 +91,7 @@ private:
             {
                 state.Position.x += SweepX(solids, Box(), solid.Motion.x).Distance;
                 state.Drift = solid.Motion.x / StepSeconds;
+                riseSpeed = std::max(solid.Motion.y, 0.0f) / StepSeconds;
             }
             return;
         }
@@ -162,7 +163,10 @@ private:
         const bool hasFooting = state.Grounded || state.LedgeGraceLeft > 0;
         if (state.JumpMemoryLeft > 0 && rules.NumberOfJumps > 0 && hasFooting)
         {
+            // Off a rising platform the jump takes its speed along, or the platform would catch up and scoop the
+            // jumper up again before the jump had gone anywhere.
             Launch(rules.Jump.Height);
+            state.Velocity.y += riseSpeed;
             state.Events.Jumped = true;
         }
         else if (state.JumpMemoryLeft > 0 && state.AirJumpsUsed < rules.NumberOfJumps - 1 && !IsAboutToLand())
@@ -300,6 +304,8 @@ private:
     MovementInput input;
     const MovementRules& rules;
     Solids solids;
+    /// Units a second: how fast the platform that it stands on rises.
+    float riseSpeed = 0;
 };
 
 } // namespace
