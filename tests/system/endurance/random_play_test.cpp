@@ -10,6 +10,7 @@
 #include "game/saves/saved_records.hpp"
 #include "game/startup/constants.hpp"
 #include "kits/inventory/inventory.hpp"
+#include "kits/platformer/combat/health.hpp"
 #include "remote/http/listening_socket.hpp"
 #include "tests/support/http_client.hpp"
 #include "tests/system/endurance/random_player.hpp"
@@ -164,6 +165,9 @@ protected:
             ASSERT_LT(clock.RealTime(), latestRealEnd) << "the game's time stands still";
             player.Act();
             visitor.Act();
+            // Work on other threads, such as reading a screen's style rules, ends before the frame that takes it up,
+            // so that an hour plays the same however busy the machine is.
+            world.Threads().WaitUntilIdle();
             // Frames with no fixed step, with one, and with many.
             world.Step(Chance(500) ? StallSeconds : GameWorld::FrameTime * random.Range(0.5f, 1.5f));
             CheckHero();
@@ -188,6 +192,10 @@ protected:
         lastAlive = now;
         if (!hero)
             return;
+        const int health = hero->GetComponent<Health>()->CurrentHealth;
+        hits += hero == lastHero && health < lastHealth ? 1 : 0;
+        lastHero = hero;
+        lastHealth = health;
 
         const Ref<Room> room = Level()->CurrentRoom();
         ASSERT_TRUE(room);
@@ -259,6 +267,10 @@ protected:
     std::size_t roomCount = 0;
     std::set<std::string> roomsSeen;
     int deaths = 0;
+    /// Hits that the hero lived through.
+    int hits = 0;
+    Ref<Character> lastHero;
+    int lastHealth = 0;
     bool wasDead = false;
     double lastAlive = 0;
 };
@@ -293,10 +305,11 @@ TEST_F(EnduranceOfPlay, AnHourOfRandomKeysAndTouchesBreaksNothing)
     // Or the hour was too tame to prove anything.
     EXPECT_EQ(roomsSeen.size(), roomCount);
     EXPECT_EQ(sceneVisits.size(), 4u);
-    EXPECT_GT(deaths, 10);
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(deaths, 5);
     EXPECT_GT(visitor.Answered, 100);
-    fmt::print("{} deaths, {} requests, scenes {}, heap from {} to {} bytes\n", deaths, visitor.Answered, sceneVisits,
-               heapWhenWarm, heapAtEnd);
+    fmt::print("{} deaths, {} hits, {} requests, scenes {}, heap from {} to {} bytes\n", deaths, hits, visitor.Answered,
+               sceneVisits, heapWhenWarm, heapAtEnd);
 }
 
 } // namespace
