@@ -367,30 +367,37 @@ TEST_F(WorldLayoutWays, WhoeverWalksOrHopsAlongTheMainWaysKeepsToTheirLevel)
 
 TEST_F(WorldLayoutWays, AFullJumpOverTheLandfillsCrystalsUnderItsJunkHeapClearsThem)
 {
-    // The crystals lie in columns 37 and 38 on the floor of the way under the heap.
-    constexpr TileSpot Start{32, 28};
-    constexpr float Crystals = 37;
+    // The crystals fill columns 37 and 38 on the floor of the way under the heap, which runs from 30 to 45.
+    constexpr float CrystalsFrom = 37;
+    constexpr float CrystalsTo = 39;
     const Ref<Room> room = RoomNamed("Landfill");
     ASSERT_TRUE(room);
     const Health& health = *hero->GetComponent<Health>();
-    // Taken off from up to a tile and a half before them, at a run.
-    for (const float before : {0.3f, 0.7f, 1.1f, 1.5f})
+    for (const int facing : {1, -1})
     {
-        SCOPED_TRACE(fmt::format("taking off {} before the crystals", before));
-        hero->RespawnAt(At(*room, Start), 1);
-        world.RunFor(0.5);
-        const int full = health.CurrentHealth;
-        const float takeOff = At(*room, {Crystals - before, 0}).x;
-        world.Player.Hold(Key::Right);
-        ASSERT_TRUE(world.RunUntil([&] { return hero->State().Position.x >= takeOff; }, 3));
-        world.Player.Hold(Key::Space);
-        EXPECT_TRUE(world.RunUntil([&] { return !hero->State().Grounded; }, 0.2));
-        EXPECT_TRUE(world.RunUntil([&] { return hero->State().Grounded; }, 2));
-        world.Player.Release(Key::Space);
-        world.Player.Release(Key::Right);
-        world.RunFor(0.3);
-        EXPECT_EQ(health.CurrentHealth, full);
-        EXPECT_GT(hero->State().Position.x, At(*room, {Crystals + 2, 0}).x);
+        const Key towards = facing == 1 ? Key::Right : Key::Left;
+        const float near = facing == 1 ? CrystalsFrom : CrystalsTo;
+        const float far = facing == 1 ? CrystalsTo : CrystalsFrom;
+        // Taken off from up to a tile and a half before them, at a run.
+        for (const float before : {0.3f, 0.7f, 1.1f, 1.5f})
+        {
+            SCOPED_TRACE(
+                fmt::format("running {}, taking off {} before the crystals", facing == 1 ? "right" : "left", before));
+            hero->RespawnAt(At(*room, {near - 5.0f * facing, 28}), facing);
+            world.RunFor(0.5);
+            const int full = health.CurrentHealth;
+            const float takeOff = At(*room, {near - before * facing, 0}).x;
+            world.Player.Hold(towards);
+            ASSERT_TRUE(world.RunUntil([&] { return (hero->State().Position.x - takeOff) * facing >= 0; }, 3));
+            world.Player.Hold(Key::Space);
+            EXPECT_TRUE(world.RunUntil([&] { return !hero->State().Grounded; }, 0.2));
+            EXPECT_TRUE(world.RunUntil([&] { return hero->State().Grounded; }, 2));
+            world.Player.Release(Key::Space);
+            world.Player.Release(towards);
+            world.RunFor(0.3);
+            EXPECT_EQ(health.CurrentHealth, full);
+            EXPECT_GT((hero->State().Position.x - At(*room, {far, 0}).x) * facing, 0);
+        }
     }
 }
 
