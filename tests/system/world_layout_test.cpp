@@ -278,16 +278,21 @@ protected:
     {
         constexpr double LongestWay = 20;
         const Key towards = to.x > from.x ? Key::Right : Key::Left;
+        // A fall into a hazard may have cost the last life of a hero before.
+        hero = world.The<LevelManager>().Player();
         hero->RespawnAt(from, towards == Key::Right ? 1 : -1);
         world.RunFor(0.5);
         float lowest = hero->State().Position.y;
         float lastX = hero->State().Position.x;
         int stoppedFor = 0;
         bool jumping = false;
+        bool leftGround = false;
         world.Player.Hold(towards);
         const bool arrived = world.RunUntil(
             [&]
             {
+                if (!hero)
+                    return true;
                 const MovementState& state = hero->State();
                 lowest = std::min(lowest, state.Position.y);
                 stoppedFor = std::abs(state.Position.x - lastX) < 0.001f ? stoppedFor + 1 : 0;
@@ -297,7 +302,9 @@ protected:
                 const bool secondJump =
                     hopping && boots && !state.Grounded && state.Velocity.y <= 0 && state.AirJumpsUsed == 0;
                 const bool jump = state.Grounded && (hopping || stoppedFor > 3);
-                if (jumping && (state.Grounded || secondJump))
+                // Each jump is held until the landing, or until the top where the second one follows.
+                leftGround = leftGround || !state.Grounded;
+                if (jumping && ((leftGround && state.Grounded) || secondJump))
                 {
                     world.Player.Release(Key::Space);
                     jumping = false;
@@ -306,6 +313,7 @@ protected:
                 {
                     world.Player.Hold(Key::Space);
                     jumping = true;
+                    leftGround = false;
                 }
                 return state.Grounded && (to.x - state.Position.x) * (towards == Key::Right ? 1 : -1) < 0.3f;
             },
@@ -313,6 +321,11 @@ protected:
         world.Player.Release(towards);
         world.Player.Release(Key::Space);
         world.RunFor(0.2);
+        if (!hero)
+        {
+            ADD_FAILURE() << "the hero died on the way";
+            return std::nullopt;
+        }
         return arrived ? std::optional(lowest) : std::nullopt;
     }
 
@@ -357,7 +370,7 @@ TEST_F(WorldLayoutWays, WhoeverWalksOrHopsAlongTheMainWaysKeepsToTheirLevel)
                 continue;
             SCOPED_TRACE(hops ? "hopping" : "walking");
             const std::optional<float> lowest = Travel(At(*room, way.From), At(*room, way.To), hops, way.Boots);
-            const Vector2 end = hero->State().Position;
+            const Vector2 end = hero ? hero->State().Position : Vector2{NAN, NAN};
             EXPECT_TRUE(lowest && *lowest >= floor - Slack)
                 << (lowest ? fmt::format("fell to {} below the floor at {}", *lowest, floor)
                            : fmt::format("not at the end of the way, but at {}, {}", end.x, end.y));
