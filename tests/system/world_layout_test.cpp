@@ -7,6 +7,7 @@
 #include "game/player/base_purchasable.hpp"
 #include "game/player/base_upgrade.hpp"
 #include "game/player/chest.hpp"
+#include "game/player/player_controller.hpp"
 #include "game/rooms/elevator_moving_platform.hpp"
 #include "game/rooms/enemy_spawner.hpp"
 #include "game/rooms/waste_pickup.hpp"
@@ -14,6 +15,7 @@
 #include "game/world/control_sign.hpp"
 #include "kits/platformer/characters/character.hpp"
 #include "kits/platformer/combat/damage_on_touch.hpp"
+#include "kits/platformer/combat/health.hpp"
 #include "kits/platformer/level/checkpoint.hpp"
 #include "kits/platformer/level/level_manager.hpp"
 #include "kits/platformer/level/platform_call.hpp"
@@ -288,6 +290,182 @@ TEST_F(WorldLayout, EveryChestsUpgradeRisesIntoOpenAirWithinAJump)
         const Rect way{upgrade.x, feet.y + 0.1f, upgrade.width, upgrade.Max().y - feet.y - 0.1f};
         for (const Ref<Collider2D>& ground : chest->GetComponentInParent<Room>()->Ground())
             EXPECT_FALSE(ground->Overlaps(way)) << Where(*chest);
+    }
+}
+
+/// A place in a room, counted in tiles from its top left corner: the column, and the row on whose top the feet stand.
+struct TileSpot
+{
+    float Column;
+    float Row;
+};
+
+class WorldLayoutWays : public WorldLayout
+{
+protected:
+    WorldLayoutWays()
+    {
+        world.RunFor(1);
+        hero = world.The<LevelManager>().Player();
+        // Who meets a monster on the way is knocked about by it; here only the ground counts.
+        for (const Ref<EnemySpawner>& monster : All<EnemySpawner>())
+            monster->GetObject().SetActive(false);
+    }
+
+    Ref<Room> RoomNamed(std::string_view name)
+    {
+        const auto rooms = All<Room>();
+        const auto room = std::ranges::find(rooms, name, [](const Ref<Room>& each) { return each->Name(); });
+        return room == rooms.end() ? Ref<Room>() : *room;
+    }
+
+    static Vector2 At(const Room& room, TileSpot spot)
+    {
+        const Rect area = room.WorldArea();
+        return {area.x + spot.Column, area.Max().y - spot.Row};
+    }
+
+    /// Holds the way's direction from its start until the feet are over its end, and gives the lowest height that they
+    /// came to on the way, or nothing if they never got there. A walker jumps only where a wall stops him; a hopper
+    /// jumps again at each landing, at full height and, with the boots, once more at the top of each jump, until he is
+    /// within a leap of the end.
+    std::optional<float> Travel(Vector2 from, Vector2 to, bool hops, bool boots)
+    {
+        constexpr double LongestWay = 20;
+        const Key towards = to.x > from.x ? Key::Right : Key::Left;
+        // A fall into a hazard may have cost the last life of a hero before.
+        hero = world.The<LevelManager>().Player();
+        hero->RespawnAt(from, towards == Key::Right ? 1 : -1);
+        world.RunFor(0.5);
+        float lowest = hero->State().Position.y;
+        float lastX = hero->State().Position.x;
+        int stoppedFor = 0;
+        bool jumping = false;
+        bool leftGround = false;
+        world.Player.Hold(towards);
+        const bool arrived = world.RunUntil(
+            [&]
+            {
+                if (!hero)
+                    return true;
+                const MovementState& state = hero->State();
+                lowest = std::min(lowest, state.Position.y);
+                stoppedFor = std::abs(state.Position.x - lastX) < 0.001f ? stoppedFor + 1 : 0;
+                lastX = state.Position.x;
+                // Near the end he walks, or he would leap past it.
+                const bool hopping = hops && std::abs(to.x - state.Position.x) > (boots ? 8 : 5);
+                const bool secondJump =
+                    hopping && boots && !state.Grounded && state.Velocity.y <= 0 && state.AirJumpsUsed == 0;
+                const bool jump = state.Grounded && (hopping || stoppedFor > 3);
+                // Each jump is held until the landing, or until the top where the second one follows.
+                leftGround = leftGround || !state.Grounded;
+                if (jumping && ((leftGround && state.Grounded) || secondJump))
+                {
+                    world.Player.Release(Key::Space);
+                    jumping = false;
+                }
+                else if (!jumping && (jump || secondJump))
+                {
+                    world.Player.Hold(Key::Space);
+                    jumping = true;
+                    leftGround = false;
+                }
+                return state.Grounded && (to.x - state.Position.x) * (towards == Key::Right ? 1 : -1) < 0.3f;
+            },
+            LongestWay);
+        world.Player.Release(towards);
+        world.Player.Release(Key::Space);
+        world.RunFor(0.2);
+        if (!hero)
+        {
+            ADD_FAILURE() << "the hero died on the way";
+            return std::nullopt;
+        }
+        return arrived ? std::optional(lowest) : std::nullopt;
+    }
+
+    Ref<Character> hero;
+};
+
+TEST_F(WorldLayoutWays, WhoeverWalksOrHopsAlongTheMainWaysKeepsToTheirLevel)
+{
+    // A step down of half a tile more than the way's lowest floor is a fall.
+    constexpr float Slack = 0.5f;
+    struct Way
+    {
+        const char* Name;
+        const char* Room;
+        TileSpot From;
+        TileSpot To;
+        /// The lowest floor that the way crosses, as a row.
+        float Lowest;
+        bool Walkable;
+        /// Whether the way needs the double jump.
+        bool Boots = false;
+    };
+    const Way ways[] = {
+        {"the Drain's upper floor, from its first ledges", "Drain", {16, 12}, {30.5f, 12}, 13, true},
+        {"the Drain's upper floor, over the sludge", "Drain", {30.5f, 12}, {55.5f, 11}, 13, true},
+        {"the Drain's upper floor, all the way back", "Drain", {55.5f, 11}, {16, 12}, 13, true},
+        {"the Cliffs' middle planks, to the left", "Cliffs", {30, 21}, {12, 19}, 21, true},
+        {"the Cliffs' middle planks, to the right", "Cliffs", {12, 19}, {30, 21}, 21, true},
+        {"the Cliffs' upper planks, down to the flag", "Cliffs", {36, 10}, {2, 16}, 16, true},
+        {"the Cliffs' upper planks, up from the flag", "Cliffs", {2, 16}, {36, 10}, 16, false, true},
+    };
+    hero->GetComponent<PlayerController>()->UnlockDoubleJump();
+    for (const Way& way : ways)
+    {
+        SCOPED_TRACE(way.Name);
+        const Ref<Room> room = RoomNamed(way.Room);
+        ASSERT_TRUE(room);
+        const float floor = At(*room, {0, way.Lowest}).y;
+        for (const bool hops : {false, true})
+        {
+            if (!hops && !way.Walkable)
+                continue;
+            SCOPED_TRACE(hops ? "hopping" : "walking");
+            const std::optional<float> lowest = Travel(At(*room, way.From), At(*room, way.To), hops, way.Boots);
+            const Vector2 end = hero ? hero->State().Position : Vector2{NAN, NAN};
+            EXPECT_TRUE(lowest && *lowest >= floor - Slack)
+                << (lowest ? fmt::format("fell to {} below the floor at {}", *lowest, floor)
+                           : fmt::format("not at the end of the way, but at {}, {}", end.x, end.y));
+        }
+    }
+}
+
+TEST_F(WorldLayoutWays, AFullJumpOverTheLandfillsCrystalsUnderItsJunkHeapClearsThem)
+{
+    // The crystals fill columns 37 and 38 on the floor of the way under the heap, which runs from 30 to 45.
+    constexpr float CrystalsFrom = 37;
+    constexpr float CrystalsTo = 39;
+    const Ref<Room> room = RoomNamed("Landfill");
+    ASSERT_TRUE(room);
+    const Health& health = *hero->GetComponent<Health>();
+    for (const int facing : {1, -1})
+    {
+        const Key towards = facing == 1 ? Key::Right : Key::Left;
+        const float near = facing == 1 ? CrystalsFrom : CrystalsTo;
+        const float far = facing == 1 ? CrystalsTo : CrystalsFrom;
+        // Taken off from up to a tile and a half before them, at a run.
+        for (const float before : {0.3f, 0.7f, 1.1f, 1.5f})
+        {
+            SCOPED_TRACE(
+                fmt::format("running {}, taking off {} before the crystals", facing == 1 ? "right" : "left", before));
+            hero->RespawnAt(At(*room, {near - 5.0f * facing, 28}), facing);
+            world.RunFor(0.5);
+            const int full = health.CurrentHealth;
+            const float takeOff = At(*room, {near - before * facing, 0}).x;
+            world.Player.Hold(towards);
+            ASSERT_TRUE(world.RunUntil([&] { return (hero->State().Position.x - takeOff) * facing >= 0; }, 3));
+            world.Player.Hold(Key::Space);
+            EXPECT_TRUE(world.RunUntil([&] { return !hero->State().Grounded; }, 0.2));
+            EXPECT_TRUE(world.RunUntil([&] { return hero->State().Grounded; }, 2));
+            world.Player.Release(Key::Space);
+            world.Player.Release(towards);
+            world.RunFor(0.3);
+            EXPECT_EQ(health.CurrentHealth, full);
+            EXPECT_GT((hero->State().Position.x - At(*room, {far, 0}).x) * facing, 0);
+        }
     }
 }
 
