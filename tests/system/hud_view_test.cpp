@@ -60,6 +60,7 @@ protected:
     void Open(Vector2 screen, bool armed = true)
     {
         world.emplace();
+        awake = nullptr;
         world->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         world->Scenes().LoadNow(std::string(Constants::Scenes::GAME_SCENE));
         world->RunFor(1);
@@ -87,6 +88,13 @@ protected:
     /// Snaps the rig onto a stand-in at those feet, inside that room.
     Rect FrameAt(const Room& room, Vector2 feet, int facing)
     {
+        // A room's ground is there to be seen, by the rig too, only while the hero is in it.
+        if (awake != &room)
+        {
+            LevelManager::Instance(*world)->Player()->RespawnAt(feet, facing);
+            world->RunFor(0.1);
+            awake = &room;
+        }
         if (!standIn)
             standIn = world->Named("Camera").AddComponent<StandIn>();
         standIn->Pose = {.Position = feet, .Facing = facing, .Grounded = true};
@@ -189,6 +197,7 @@ protected:
     Ref<CameraRig> rig;
     Ref<HUDManager> hud;
     Ref<StandIn> standIn;
+    const Room* awake = nullptr;
     /// Of the HUD, what lies over the play.
     std::vector<Ref<RectTransform>> parts;
 };

@@ -83,7 +83,9 @@ float ConfinedAlong(float center, float viewLength, float min, float length)
 
 Camera& CameraRig::Lens() const
 {
-    const Ref<Camera> camera = GetComponent<Camera>();
+    // Looked for once: a frame asks for it many times.
+    if (!camera)
+        camera = GetComponent<Camera>();
     if (!camera)
         throw InvalidOperationException("The camera rig of \"" + GetObject().Path() + "\" has no Camera beside it");
     return *camera;
@@ -232,7 +234,10 @@ float CameraRig::DropBeside(Vector2 feet)
         return drop;
     dropFrom = feet;
     drop = 0;
+    // Only from ground that it stands on; a drop with nothing to land on within sight goes to the confines' bottom.
     const Physics2D& physics = GetWorld().Get<Physics2D>();
+    if (physics.OverlapBox({feet.x - RayStart, feet.y - 2 * RayStart, 2 * RayStart, RayStart}, GroundLayers).empty())
+        return drop;
     for (const float side : {-StepOff, StepOff})
     {
         const Vector2 start{feet.x + side, feet.y + RayStart};
@@ -241,8 +246,7 @@ float CameraRig::DropBeside(Vector2 feet)
         // Inside a wall there is nothing to step off to.
         if (!physics.OverlapBox({start.x - RayStart, start.y, 2 * RayStart, RayStart}, GroundLayers).empty())
             continue;
-        const float floor = confines ? std::max(confines->y, feet.y - DropSight) : feet.y - DropSight;
-        const float depth = feet.y - floor;
+        const float depth = feet.y - (confines ? std::max(confines->y, feet.y - DropSight) : feet.y - DropSight);
         const std::optional<RayHit> hit = physics.Raycast(start, {0, -1}, depth + RayStart, GroundLayers);
         const float landing = hit ? hit->Distance - RayStart : depth;
         if (landing >= LeastDrop)

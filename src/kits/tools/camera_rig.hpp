@@ -97,6 +97,7 @@ private:
     Vector2 Confined(Vector2 point) const;
     Vector2 NextJolt(float seconds);
 
+    mutable Ref<Camera> camera;
     Ref<CameraSubject> subject;
     std::optional<Rect> confines;
     bool following = true;
