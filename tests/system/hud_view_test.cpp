@@ -4,17 +4,23 @@
 // as a nest, the part within his reach counts; a text is read whole, once what it is written on is within his reach.
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/screen_capture.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "engine/widgets/text_mesh.hpp"
 #include "game/hud/hud_manager.hpp"
 #include "game/player/base_upgrade.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/upgrade_manager.hpp"
 #include "game/quests/npc_controller.hpp"
 #include "game/rooms/base_interactable.hpp"
 #include "game/rooms/elevator_moving_platform.hpp"
 #include "game/startup/constants.hpp"
 #include "kits/inventory/item_picker.hpp"
+#include "kits/platformer/characters/character.hpp"
+#include "kits/platformer/combat/damage_on_touch.hpp"
 #include "kits/platformer/input/touch_control.hpp"
 #include "kits/platformer/level/checkpoint.hpp"
+#include "kits/platformer/level/platform_call.hpp"
 #include "kits/platformer/level/room.hpp"
 #include "kits/tools/camera_rig.hpp"
 #include "tests/system/game_world.hpp"
@@ -50,14 +56,24 @@ constexpr Vector2 Shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}};
 class HudView : public testing::Test
 {
 protected:
-    void Open(Vector2 screen)
+    /// Armed, the HUD is at its largest: every heart bought, and the gun with its button.
+    void Open(Vector2 screen, bool armed = true)
     {
         world.emplace();
+        awake = nullptr;
         world->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         world->Scenes().LoadNow(std::string(Constants::Scenes::GAME_SCENE));
         world->RunFor(1);
         rig = CameraRig::Instance(*world);
         hud = world->Scenes().FindComponents<HUDManager>().front();
+        if (armed)
+        {
+            const Ref<PlayerController> player = world->Scenes().FindComponents<PlayerController>().front();
+            player->UnlockGun();
+            for (int level = player->PlayerData.MaxHPLevel; level < UpgradeManager::MAX_HEALTH_LEVEL; ++level)
+                player->UpgradeMaxHP();
+            world->RunFor(0.5);
+        }
         parts.assign(hud->Covers.begin(), hud->Covers.end());
         // Played by touch, the on-screen controls come with the first touch.
         if (screen.x != Shapes[0].x)
@@ -72,6 +88,13 @@ protected:
     /// Snaps the rig onto a stand-in at those feet, inside that room.
     Rect FrameAt(const Room& room, Vector2 feet, int facing)
     {
+        // A room's ground is there to be seen, by the rig too, only while the hero is in it.
+        if (awake != &room)
+        {
+            LevelManager::Instance(*world)->Player()->RespawnAt(feet, facing);
+            world->RunFor(0.1);
+            awake = &room;
+        }
         if (!standIn)
             standIn = world->Named("Camera").AddComponent<StandIn>();
         standIn->Pose = {.Position = feet, .Facing = facing, .Grounded = true};
@@ -82,12 +105,16 @@ protected:
         return rig->GetComponent<Camera>()->ViewRect();
     }
 
-    bool InOpenView(const Rect& box) const
+    /// Whole in the view and under none of the HUD's parts nor the touch controls; and, if it is the hero, under the
+    /// band over the top of the view, which also holds what comes and goes there.
+    bool SeesWhole(const Rect& box, bool belowTheBand = false) const
     {
+        constexpr float Tolerance = 0.01f;
         const Rect view = rig->GetComponent<Camera>()->ViewRect();
-        const Rect open{view.x, view.y + view.height * rig->CoveredBelow, view.width,
-                        view.height * (1 - rig->CoveredAbove - rig->CoveredBelow)};
-        return open.Contains(box.Min()) && open.Contains(box.Max());
+        const float above = belowTheBand ? rig->CoveredAbove : 0;
+        const Rect open = Grown({view.x, view.y, view.width, view.height * (1 - above)}, Tolerance);
+        return open.Contains(box.Min()) && open.Contains(box.Max()) &&
+               std::ranges::none_of(Covered(view), [&](const Thing& part) { return part.Box.Overlaps(box); });
     }
 
     /// Where the HUD's parts lie in the world, for that view.
@@ -97,6 +124,9 @@ protected:
         std::vector<Thing> covered;
         for (const Ref<RectTransform>& part : parts)
         {
+            // Such as the touch controls, once a key is pressed.
+            if (!part->GetObject().ActiveInHierarchy())
+                continue;
             const auto corners = part->WorldCorners();
             const auto toWorld = [&](Vector3 pixel) {
                 return Vector2{view.x + pixel.x / screen.x * view.width, view.y + pixel.y / screen.y * view.height};
@@ -127,6 +157,23 @@ protected:
     /// What can be collected, read, talked to or used, in any room: the view may show a neighbour.
     std::vector<Thing> Things() const
     {
+        std::vector<Thing> things = ThingsToFind();
+        for (const auto& text : world->Scenes().FindComponents<TextMesh>())
+        {
+            const Bounds bounds = text->WorldBounds();
+            const Rect box = Rect::Around(bounds.Center.XY(), bounds.Size.XY());
+            // What the text is written on: the room's object that holds it, such as a sign or a ware.
+            const SceneObject* sign = &text->GetObject();
+            while (sign->Parent() && sign->Parent()->Parent() && sign->Parent()->Name() != "Objects")
+                sign = sign->Parent();
+            things.push_back({text->GetObject().Path(), box, Drawn(*sign)});
+        }
+        return things;
+    }
+
+    /// Pickups, eggs, lost things, chests, nests, wares, levers and people.
+    std::vector<Thing> ThingsToFind() const
+    {
         std::vector<Thing> things;
         const auto add = [&](const Component& thing)
         {
@@ -141,16 +188,8 @@ protected:
             add(*person);
         for (const auto& upgrade : world->Scenes().FindComponents<BaseUpgrade>())
             add(*upgrade);
-        for (const auto& text : world->Scenes().FindComponents<TextMesh>())
-        {
-            const Bounds bounds = text->WorldBounds();
-            const Rect box = Rect::Around(bounds.Center.XY(), bounds.Size.XY());
-            // What the text is written on: the room's object that holds it, such as a sign or a ware.
-            const SceneObject* sign = &text->GetObject();
-            while (sign->Parent() && sign->Parent()->Parent() && sign->Parent()->Name() != "Objects")
-                sign = sign->Parent();
-            things.push_back({text->GetObject().Path(), box, Drawn(*sign)});
-        }
+        for (const auto& lever : world->Scenes().FindComponents<PlatformCall>())
+            add(*lever);
         return things;
     }
 
@@ -158,6 +197,7 @@ protected:
     Ref<CameraRig> rig;
     Ref<HUDManager> hud;
     Ref<StandIn> standIn;
+    const Room* awake = nullptr;
     /// Of the HUD, what lies over the play.
     std::vector<Ref<RectTransform>> parts;
 };
@@ -174,7 +214,7 @@ TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
 
     for (const Vector2 screen : Shapes)
     {
-        Open(screen);
+        Open(screen, false);
         const Playthrough::Survey land(*LevelManager::Instance(*world));
         int framed = 0;
         std::vector<Thing> things = Things();
@@ -204,14 +244,163 @@ TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
                             const bool inReach =
                                 near.Overlaps(thing.Sign.value_or(thing.Box)) && view.Overlaps(thing.Box);
                             EXPECT_FALSE(inReach && part.Box.Overlaps(thing.Sign ? thing.Box : reached))
-                                << thing.Name << " (" << thing.Box.y << " to " << thing.Box.Max().y << ") lies under "
-                                << part.Name << " at " << screen.x << "x" << screen.y << ", seen from " << spot.Feet.x
-                                << ", " << spot.Feet.y << " in " << room->GetObject().Name();
+                                << thing.Name << " (" << thing.Box.x << ", " << thing.Box.y << " to "
+                                << thing.Box.Max().x << ", " << thing.Box.Max().y << ") lies under " << part.Name
+                                << " at " << screen.x << "x" << screen.y << ", seen from " << spot.Feet.x << ", "
+                                << spot.Feet.y << " in " << room->GetObject().Name();
                         }
                 }
             }
         }
         EXPECT_GT(framed, 500) << screen.x;
+    }
+}
+
+TEST_F(HudView, EverythingToFindIsInTheOpenViewFromTheGroundUnderIt)
+{
+    // Units: the ground under a thing lies below its foot, by no more than a jump, and no farther to a side than the
+    // hero's half width past it.
+    constexpr float Jump = 2.45f;
+    constexpr float Beside = 0.3f;
+    constexpr float Below = 0.3f;
+
+    for (const Vector2 screen : Shapes)
+    {
+        Open(screen);
+        const Playthrough::Survey land(*LevelManager::Instance(*world));
+        std::vector<Thing> things = ThingsToFind();
+        // A text is read whole; the ground under it is that under what it is written on.
+        for (const Thing& thing : Things())
+            if (thing.Sign)
+                things.push_back(thing);
+        int framed = 0;
+        for (const Ref<Room>& room : world->Scenes().FindComponents<Room>())
+        {
+            const Rect area = room->WorldArea();
+            for (const Thing& thing : things)
+            {
+                const Rect placed = thing.Sign.value_or(thing.Box);
+                if (!area.Contains(thing.Box.Center()))
+                    continue;
+                for (const Playthrough::Spot& spot : land.Spots())
+                {
+                    const Playthrough::Stretch& stretch = land.Stretches()[spot.Stretch];
+                    const float rise = placed.y - spot.Feet.y;
+                    if (stretch.Carrier || !area.Contains(spot.Feet + Vector2{0, 0.5f}) || rise < -Below ||
+                        rise > Jump || spot.Feet.x < placed.x - Beside || spot.Feet.x > placed.Max().x + Beside)
+                        continue;
+                    for (const int facing : {1, -1})
+                    {
+                        FrameAt(*room, spot.Feet, facing);
+                        ++framed;
+                        EXPECT_TRUE(SeesWhole(thing.Box))
+                            << thing.Name << " (" << thing.Box.x << ", " << thing.Box.y << " to " << thing.Box.Max().x
+                            << ", " << thing.Box.Max().y << ") is not in the open view at " << screen.x << "x"
+                            << screen.y << ", seen from " << spot.Feet.x << ", " << spot.Feet.y << " facing " << facing
+                            << " in " << room->GetObject().Name();
+                    }
+                }
+            }
+        }
+        EXPECT_GT(framed, 200) << screen.x;
+    }
+}
+
+TEST_F(HudView, WhatADropLandsInIsInTheOpenViewFromItsEdge)
+{
+    // Units: a step off an edge falls through the column of the next tile; a lower floor than this is a drop. A drop
+    // onto bare ground shows on the way down; one into a hazard must show before the step.
+    constexpr float Drop = 0.9f;
+    // Edges over a hazard that lies deeper than the view shows together with what a jump from there reaches, on every
+    // screen or on the long phone only: the pit itself must change there.
+    struct DeepEdge
+    {
+        std::string_view Room;
+        Vector2 Feet;
+        bool OnlyOnThePhone = false;
+    };
+    const DeepEdge deepEdges[] = {
+        {"Cliffs", {-92.5f, 48}},           {"Cliffs", {-95.5f, 48}},       {"Cliffs", {-99.5f, 49}},
+        {"Cliffs", {-91.5f, 29}, true},     {"Cliffs", {-93.5f, 29}, true}, {"DeepShaft", {97.5f, -65}},
+        {"DeepShaft", {99.5f, -49}},        {"DeepShaft", {99.5f, -54}},    {"DeepShaft", {100.5f, -68}, true},
+        {"DeepShaft", {102.5f, -68}, true}, {"Drain", {160.5f, -19}},       {"Drain", {163.5f, -21}},
+        {"Drain", {166.5f, -21}},           {"Drain", {157.5f, -23}, true}, {"Drain", {160.5f, -23}, true},
+        {"Drain", {169.5f, -23}, true},     {"Drain", {171.5f, -23}, true}, {"Summit", {-36.5f, 64}, true},
+        {"Summit", {-39.5f, 65}, true},     {"Summit", {-40.5f, 65}, true}, {"Summit", {-43.5f, 64}, true},
+    };
+    // What is landed on or in is its top, as a thin strip, and a hazard a little higher than the edge counts too.
+    constexpr float TopStrip = 0.15f;
+    constexpr float HazardAbove = 0.5f;
+
+    for (const Vector2 screen : Shapes)
+    {
+        Open(screen);
+        const Ref<LevelManager> level = LevelManager::Instance(*world);
+        const Playthrough::Survey land(*level);
+        const Rect body = level->Player()->Rules().Body;
+        std::vector<Rect> hazards;
+        for (const Ref<DamageOnTouch>& hazard : world->Scenes().FindComponents<DamageOnTouch>())
+            if (!hazard->GetComponent<Character>())
+                hazards.push_back(hazard->GetComponent<Collider2D>()->WorldBox());
+        const Solids solids = land.AllSolids();
+
+        int edges = 0;
+        for (const Ref<Room>& room : world->Scenes().FindComponents<Room>())
+        {
+            const Rect area = room->WorldArea();
+            for (const Playthrough::Stretch& stretch : land.Stretches())
+            {
+                if (stretch.Carrier)
+                    continue;
+                for (const int side : {-1, 1})
+                {
+                    const Vector2 feet = land.Spots()[side < 0 ? stretch.First : stretch.Last].Feet;
+                    const Vector2 off = feet + Vector2{static_cast<float>(side), 0};
+                    if (!area.Contains(feet + Vector2{0, 0.5f}) || !area.Contains(off + Vector2{0, 0.5f}) ||
+                        !IsClear(solids, Shifted(body, off + Vector2{0, 0.05f})))
+                        continue;
+                    // The highest floor under the column, and a hazard over it, such as thorns or goo.
+                    const Rect column{off.x - 0.5f, area.y, 1, feet.y + HazardAbove - area.y};
+                    std::optional<Rect> landing;
+                    bool hurts = false;
+                    const auto consider = [&](const Rect& box, float highest)
+                    {
+                        const float top = box.Max().y;
+                        if (!box.Overlaps(column) || top > highest || (landing && landing->Max().y >= top))
+                            return false;
+                        const float left = std::max(box.x, column.x);
+                        const float right = std::min(box.Max().x, column.Max().x);
+                        landing = Rect{left, top - TopStrip, right - left, TopStrip};
+                        return true;
+                    };
+                    for (const Solid& solid : solids)
+                        consider(solid.Box, feet.y + 0.05f);
+                    if (landing && landing->Max().y > feet.y - Drop)
+                        continue;
+                    for (const Rect& hazard : hazards)
+                        hurts = consider(hazard, feet.y + HazardAbove) || hurts;
+                    const bool deep = std::ranges::any_of(deepEdges,
+                                                          [&](const DeepEdge& edge)
+                                                          {
+                                                              return edge.Room == room->GetObject().Name() &&
+                                                                     (edge.Feet - feet).Length() < 0.1f &&
+                                                                     (!edge.OnlyOnThePhone || screen == Shapes[1]);
+                                                          });
+                    if (!landing || !hurts || deep)
+                        continue;
+                    ++edges;
+                    for (const int facing : {1, -1})
+                    {
+                        FrameAt(*room, feet, facing);
+                        EXPECT_TRUE(SeesWhole(*landing))
+                            << "a drop to " << landing->x << ", " << landing->Max().y << " is not in the open view at "
+                            << screen.x << "x" << screen.y << " from its edge at " << feet.x << ", " << feet.y
+                            << " facing " << facing << " in " << room->GetObject().Name();
+                    }
+                }
+            }
+        }
+        EXPECT_GT(edges, 5) << screen.x;
     }
 }
 
@@ -246,9 +435,10 @@ TEST_F(HudView, TheHeroStaysInTheOpenViewWhileHeWalksOutOfARoom)
             {
                 world->RunFrames();
                 leftTheRoom = leftTheRoom || level->CurrentRoom() != room;
-                ASSERT_TRUE(InOpenView(hero->Box()))
-                    << "out of the picture at " << screen.x << "x" << screen.y << " while leaving "
-                    << room->GetObject().Name() << " on its " << (side < 0 ? "left" : "right");
+                ASSERT_TRUE(SeesWhole(hero->Box(), true))
+                    << "out of the picture, at " << hero->Box().x << ", " << hero->Box().y << ", at " << screen.x << "x"
+                    << screen.y << " while leaving " << room->GetObject().Name() << " on its "
+                    << (side < 0 ? "left" : "right");
                 // Until the slide to the next room is over.
                 if (leftTheRoom)
                     left = std::min(left, 0.7);
@@ -260,9 +450,12 @@ TEST_F(HudView, TheHeroStaysInTheOpenViewWhileHeWalksOutOfARoom)
     }
 }
 
-TEST_F(HudView, TheHeroStaysInTheOpenViewOnEveryLiftBothWays)
+TEST_F(HudView, OnEveryLiftBothWaysTheHeroStaysInTheOpenViewAndSeesWhereTheRideEnds)
 {
     constexpr double MostSeconds = 20;
+    // Units: the landing is in view at least this far before the deck reaches it; its floor's top, as a strip.
+    constexpr float SeenAhead = 2.5f;
+    constexpr float TopStrip = 0.15f;
     for (const Vector2 screen : Shapes)
     {
         Open(screen);
@@ -277,11 +470,40 @@ TEST_F(HudView, TheHeroStaysInTheOpenViewOnEveryLiftBothWays)
             {
                 lift->AuthorizeMovement();
                 world->RunFor(0.2);
+                // Where the deck was in each frame, and what of the world showed: the ride's end is known at its end.
+                std::vector<std::pair<Vector2, std::vector<Rect>>> frames;
                 for (double left = MostSeconds; left > 0 && !lift->EndReached(); left -= 1.0 / 60)
                 {
                     world->RunFrames();
-                    ASSERT_TRUE(InOpenView(hero->Box())) << "out of the picture at " << screen.x << "x" << screen.y
-                                                         << " on " << lift->GetObject().Path() << " on the way " << way;
+                    ASSERT_TRUE(SeesWhole(hero->Box(), true))
+                        << "out of the picture at " << screen.x << "x" << screen.y << " on " << lift->GetObject().Path()
+                        << " on the way " << way;
+                    const Rect view = rig->GetComponent<Camera>()->ViewRect();
+                    std::vector<Rect> shown{view};
+                    for (const Thing& part : Covered(view))
+                        shown.push_back(part.Box);
+                    frames.emplace_back(Playthrough::Survey::DeckOf(*lift), std::move(shown));
+                }
+                // The landing shows before the ride is over.
+                const Vector2 end = Playthrough::Survey::DeckOf(*lift);
+                const Rect landing{end.x - 1, end.y, 2, TopStrip};
+                // From the last frame in which it was farther off: a deck that only wobbles at a stop makes no ride.
+                const auto last =
+                    std::find_if(frames.rbegin(), frames.rend(),
+                                 [&](const auto& frame) { return (end - frame.first).Length() > SeenAhead; });
+                for (const auto& [deck, shown] : std::ranges::subrange(last.base(), frames.end()))
+                {
+                    if (last == frames.rend())
+                        break;
+                    const float toGo = (end - deck).Length();
+                    const Rect view = Grown(shown[0], 0.02f);
+                    const bool seen = view.Contains(landing.Min()) && view.Contains(landing.Max()) &&
+                                      std::none_of(shown.begin() + 1, shown.end(),
+                                                   [&](const Rect& part) { return part.Overlaps(landing); });
+                    EXPECT_TRUE(toGo > SeenAhead || seen)
+                        << "the end of the ride at " << end.y << " is not in the open view, " << toGo
+                        << " units before it, at " << screen.x << "x" << screen.y << " on " << lift->GetObject().Path()
+                        << " on the way " << way;
                 }
                 world->RunFor(0.5);
             }

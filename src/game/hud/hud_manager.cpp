@@ -45,6 +45,23 @@ float HUDManager::CoveredShareBelow() const
     return shown.height > 0 ? Clamp01((highest - shown.y) / shown.height) : 0;
 }
 
+std::vector<Rect> HUDManager::CoveredBelowBoxes() const
+{
+    const Vector2 screen = GetWorld().ScreenSize();
+    std::vector<Rect> boxes;
+    if (screen.x <= 0 || screen.y <= 0)
+        return boxes;
+    for (const Ref<Vessa::RectTransform>& cover : CoversBelow)
+        if (cover && cover->GetObject().ActiveInHierarchy())
+        {
+            const Vector3 low = cover->TransformPoint(cover->GetRect().Min());
+            const Vector3 high = cover->TransformPoint(cover->GetRect().Max());
+            boxes.push_back(
+                Rect::FromCorners({low.x / screen.x, low.y / screen.y}, {high.x / screen.x, high.y / screen.y}));
+        }
+    return boxes;
+}
+
 std::uint64_t HUDManager::ShownCovers() const
 {
     std::uint64_t shown = 0;
@@ -77,12 +94,15 @@ void HUDManager::OnLateTick()
     {
         coveredAbove = CoveredShare();
         coveredBelow = CoveredShareBelow();
+        coveredBelowBoxes = CoveredBelowBoxes();
         measuredScreen = screen;
         measuredShown = shown;
         measuredAt = now;
     }
     rig->CoveredAbove = coveredAbove;
     rig->CoveredBelow = coveredBelow;
+    if (rig->CoversBelow != coveredBelowBoxes)
+        rig->CoversBelow = coveredBelowBoxes;
 }
 
 void HUDManager::UpdatePlayerMaxHP(const Health& health)

@@ -36,6 +36,8 @@ public:
     /// Of the screen's height.
     float CoveredShare() const;
     float CoveredShareBelow() const;
+    /// What each of those below that shows takes of the screen, in shares of its width and height.
+    std::vector<Rect> CoveredBelowBoxes() const;
 
     void OnCreate() override;
     void OnLateTick() override;
@@ -52,6 +54,7 @@ private:
     // The bands as last measured, and what for.
     float coveredAbove = 0;
     float coveredBelow = 0;
+    std::vector<Rect> coveredBelowBoxes;
     std::optional<Vector2> measuredScreen;
     std::uint64_t measuredShown = 0;
     double measuredAt = 0;
