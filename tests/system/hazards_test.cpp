@@ -186,8 +186,8 @@ TEST(Hurt, WhoeverStandsStillBesideAMonsterOfTheShippedWorldFor20SecondsLosesAtM
     };
     for (const Case& each :
          {Case{"the Orchard's first walker", {82.2f, 7}},
-          Case{"the Drain's low ledge, right of its first flag", {164.5f, -24}},
-          Case{"the Drain's low ledge, at its left end", {163.3f, -24}},
+          Case{"the Drain's low ledge, right of its first flag", {164.5f, -23}},
+          Case{"the Drain's low ledge, at its left end", {163.3f, -23}},
           Case{"the Drain's floor under its second bat", {186, -28}},
           Case{"the Drain's ledge beside its second bat", {180.6f, -26}}, Case{"the Grotto's walker", {83.5f, -34}},
           Case{"the Grotto's ledge beside its bat", {78.4f, -26}},
