@@ -1,6 +1,7 @@
 #include "engine/graphics/backdrop.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/graphics/camera.hpp"
 #include "engine/graphics/draw_list.hpp"
 #include "engine/types/type.hpp"
 
@@ -11,9 +12,11 @@ namespace Vessa
 namespace
 {
 
-Rect ScreenOf(const View& view)
+/// Where the view lies on the screen: all of it, or the band across a window taller than wide.
+Rect ScreenOf(const View& view, const World& world)
 {
-    return Rect::FromCorners({}, view.Area.Size() * view.PixelsPerUnit);
+    const Rect shown = Camera::ScreenArea(world);
+    return {shown.x, shown.y, view.Area.width * view.PixelsPerUnit, view.Area.height * view.PixelsPerUnit};
 }
 
 } // namespace
@@ -53,7 +56,7 @@ void Backdrop::Describe(Type<Backdrop>& type)
 
 void Sky::DrawClipped(DrawList& list, const View& view, const Affine& /*toWorld*/) const
 {
-    const Rect screen = PixelRect::Nearest(ScreenOf(view)).ToRect();
+    const Rect screen = PixelRect::Nearest(ScreenOf(view, GetWorld())).ToRect();
     const float scale = std::max(screen.width / Sprite->Size().x, screen.height / Sprite->Size().y);
     list.DrawPixels(*Sprite, PixelRect::Nearest(Rect::Around(screen.Center(), Sprite->Size() * scale)), list.Clip(),
                     Color);
@@ -66,10 +69,10 @@ void ParallaxLayer::DrawClipped(DrawList& list, const View& view, const Affine& 
     if (size.IsEmpty())
         return;
 
-    const Rect screen = ScreenOf(view);
+    const Rect screen = ScreenOf(view, GetWorld());
     Vector2 shift = (toWorld.Origin - view.Area.Center()) * Factor * view.PixelsPerUnit;
     shift.x += static_cast<float>(std::fmod(GetClock().Time() * Drift * view.PixelsPerUnit, size.Width()));
-    const Vector2 corner = Vector2{screen.width / 2, screen.height * Baseline} + shift;
+    const Vector2 corner = Vector2{screen.x + screen.width / 2, screen.y + screen.height * Baseline} + shift;
     const PixelRect first = PixelRect::Nearest(Rect::FromCorners(corner, corner));
 
     const PixelRect clip = list.Clip();

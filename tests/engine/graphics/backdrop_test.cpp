@@ -56,6 +56,22 @@ TEST(Backdrop, ASkyFillsTheViewWithinItsArea)
     }
 }
 
+TEST(Backdrop, InATallWindowTheSkyAndTheLayersFillTheBandAndLeaveTheBarsBlack)
+{
+    PictureWorld world;
+    world.SetScreenSize(100, 400);
+    world.AddSvg("strip", 100, 20, R"(data-below="#0000ff")", R"(<rect width="100" height="20" fill="#00ff00"/>)");
+    world.Show(R"({"Components": {"Sky": {"Sprite": "white"}}},
+                  {"Components": {"ParallaxLayer": {"Sprite": "strip", "Baseline": 0.5}}})");
+
+    // The band is 56 pixels high, from 172 up; the strip stands on its middle and its colour goes on below it.
+    const Bitmap picture = world.Capture();
+    EXPECT_EQ(LitArea(picture), (PixelRect{0, 172, 100, 228}));
+    EXPECT_EQ(picture.At({50, 180}), Blue);
+    EXPECT_THAT(picture.At({50, 200}), IsAbout(Green));
+    EXPECT_EQ(picture.At({50, 225}), White);
+}
+
 TEST(BackdropThreads, TheNextRoomIsReadyAndAFarOneHasAStandInFirst)
 {
     PictureWorld world;
