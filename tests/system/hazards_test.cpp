@@ -192,6 +192,8 @@ TEST(Hurt, WhoeverStandsStillBesideAMonsterOfTheShippedWorldFor20SecondsLosesAtM
           Case{"the Drain's floor under its second bat", {186, -28}},
           Case{"the Drain's ledge beside its second bat", {180.6f, -26}}, Case{"the Grotto's walker", {83.5f, -34}},
           Case{"the Grotto's ledge beside its bat", {78.4f, -26}},
+          Case{"the Cliffs' ledge left of its bat", {-99.4f, 49}},
+          Case{"the Cliffs' middle planks under its bat", {-97.5f, 47}},
           Case{"the Summit's ledge left of its bat", {-43.4f, 64}},
           Case{"the Summit's ledge right of its bat", {-40.6f, 65}}, Case{"the Summit's walker", {-61.5f, 62}},
           Case{"the Pier's walker", {246.5f, 2}}})
