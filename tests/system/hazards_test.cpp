@@ -186,11 +186,14 @@ TEST(Hurt, WhoeverStandsStillBesideAMonsterOfTheShippedWorldFor20SecondsLosesAtM
     };
     for (const Case& each :
          {Case{"the Orchard's first walker", {82.2f, 7}},
-          Case{"the Drain's low ledge, right of its first flag", {164.5f, -23}},
-          Case{"the Drain's low ledge, at its left end", {163.3f, -23}},
+          Case{"the Drain's ledge left of its first bat, at its right end", {166.6f, -21}},
+          Case{"the Drain's upper floor under its first bat", {170, -23}},
+          Case{"the Drain's second flag, right of its first bat", {174.3f, -22}},
           Case{"the Drain's floor under its second bat", {186, -28}},
           Case{"the Drain's ledge beside its second bat", {180.6f, -26}}, Case{"the Grotto's walker", {83.5f, -34}},
           Case{"the Grotto's ledge beside its bat", {78.4f, -26}},
+          Case{"the Cliffs' ledge left of its bat", {-99.4f, 49}},
+          Case{"the Cliffs' middle planks under its bat", {-97.5f, 47}},
           Case{"the Summit's ledge left of its bat", {-43.4f, 64}},
           Case{"the Summit's ledge right of its bat", {-40.6f, 65}}, Case{"the Summit's walker", {-61.5f, 62}},
           Case{"the Pier's walker", {246.5f, 2}}})
@@ -231,7 +234,7 @@ TEST(Hurt, EveryBatIsShotDeadByKeysFromTheGroundBesideIt)
         Vector2 Feet;
         int Facing;
     };
-    for (const Case& each : {Case{"the Drain's first", {160.6f, -23}, 1}, Case{"the Drain's second", {180.6f, -26}, 1},
+    for (const Case& each : {Case{"the Drain's first", {166.6f, -21}, 1}, Case{"the Drain's second", {180.6f, -26}, 1},
                              Case{"the Grotto's", {78.4f, -26}, -1}, Case{"the Deep shaft's lower", {97.6f, -65}, 1},
                              Case{"the Deep shaft's upper", {96.7f, -52}, 1}, Case{"the Landfill's", {-45.6f, 31}, -1},
                              Case{"the Cliffs'", {-99.4f, 49}, 1}, Case{"the Summit's", {-43.4f, 64}, 1}})
