@@ -56,8 +56,8 @@ constexpr Vector2 Shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}};
 class HudView : public testing::Test
 {
 protected:
-    /// Armed, the HUD is at its largest: every heart bought, and the gun with its button.
-    void Open(Vector2 screen, bool armed = true)
+    /// With the HUD at its largest: every heart bought, and the gun with its button.
+    void Open(Vector2 screen)
     {
         world.emplace();
         awake = nullptr;
@@ -66,14 +66,11 @@ protected:
         world->RunFor(1);
         rig = CameraRig::Instance(*world);
         hud = world->Scenes().FindComponents<HUDManager>().front();
-        if (armed)
-        {
-            const Ref<PlayerController> player = world->Scenes().FindComponents<PlayerController>().front();
-            player->UnlockGun();
-            for (int level = player->PlayerData.MaxHPLevel; level < UpgradeManager::MAX_HEALTH_LEVEL; ++level)
-                player->UpgradeMaxHP();
-            world->RunFor(0.5);
-        }
+        const Ref<PlayerController> player = world->Scenes().FindComponents<PlayerController>().front();
+        player->UnlockGun();
+        for (int level = player->PlayerData.MaxHPLevel; level < UpgradeManager::MAX_HEALTH_LEVEL; ++level)
+            player->UpgradeMaxHP();
+        world->RunFor(0.5);
         parts.assign(hud->Covers.begin(), hud->Covers.end());
         // Played by touch, the on-screen controls come with the first touch.
         if (screen.x != Shapes[0].x)
@@ -214,7 +211,7 @@ TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
 
     for (const Vector2 screen : Shapes)
     {
-        Open(screen, false);
+        Open(screen);
         const Playthrough::Survey land(*LevelManager::Instance(*world));
         int framed = 0;
         std::vector<Thing> things = Things();
