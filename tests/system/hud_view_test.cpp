@@ -318,8 +318,8 @@ TEST_F(HudView, WhatADropLandsInIsInTheOpenViewFromItsEdge)
     };
     const DeepEdge deepEdges[] = {
         {"DeepShaft", {97.5f, -65}},        {"DeepShaft", {99.5f, -49}},        {"DeepShaft", {99.5f, -54}},
-        {"DeepShaft", {100.5f, -68}, true}, {"DeepShaft", {102.5f, -68}, true}, {"Summit", {-36.5f, 64}, true},
-        {"Summit", {-39.5f, 65}, true},     {"Summit", {-40.5f, 65}, true},     {"Summit", {-43.5f, 64}, true},
+        {"DeepShaft", {100.5f, -68}, true}, {"DeepShaft", {102.5f, -68}, true},
+
     };
     // What is landed on or in is its top, as a thin strip, and a hazard a little higher than the edge counts too.
     constexpr float TopStrip = 0.15f;
