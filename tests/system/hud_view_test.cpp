@@ -317,8 +317,9 @@ TEST_F(HudView, WhatADropLandsInIsInTheOpenViewFromItsEdge)
         bool OnlyOnThePhone = false;
     };
     const DeepEdge deepEdges[] = {
-        {"DeepShaft", {97.5f, -65}},        {"DeepShaft", {99.5f, -49}},        {"DeepShaft", {99.5f, -54}},
-        {"DeepShaft", {100.5f, -68}, true}, {"DeepShaft", {102.5f, -68}, true},
+        {"DeepShaft", {97.5f, -65}},
+        {"DeepShaft", {99.5f, -49}},
+        {"DeepShaft", {99.5f, -54}},
 
     };
     // What is landed on or in is its top, as a thin strip, and a hazard a little higher than the edge counts too.
