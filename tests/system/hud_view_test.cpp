@@ -308,20 +308,6 @@ TEST_F(HudView, WhatADropLandsInIsInTheOpenViewFromItsEdge)
     // Units: a step off an edge falls through the column of the next tile; a lower floor than this is a drop. A drop
     // onto bare ground shows on the way down; one into a hazard must show before the step.
     constexpr float Drop = 0.9f;
-    // Edges over a hazard that lies deeper than the view shows together with what a jump from there reaches, on every
-    // screen or on the long phone only: the pit itself must change there.
-    struct DeepEdge
-    {
-        std::string_view Room;
-        Vector2 Feet;
-        bool OnlyOnThePhone = false;
-    };
-    const DeepEdge deepEdges[] = {
-        {"DeepShaft", {97.5f, -65}},
-        {"DeepShaft", {99.5f, -49}},
-        {"DeepShaft", {99.5f, -54}},
-
-    };
     // What is landed on or in is its top, as a thin strip, and a hazard a little higher than the edge counts too.
     constexpr float TopStrip = 0.15f;
     constexpr float HazardAbove = 0.5f;
@@ -373,14 +359,7 @@ TEST_F(HudView, WhatADropLandsInIsInTheOpenViewFromItsEdge)
                         continue;
                     for (const Rect& hazard : hazards)
                         hurts = consider(hazard, feet.y + HazardAbove) || hurts;
-                    const bool deep = std::ranges::any_of(deepEdges,
-                                                          [&](const DeepEdge& edge)
-                                                          {
-                                                              return edge.Room == room->GetObject().Name() &&
-                                                                     (edge.Feet - feet).Length() < 0.1f &&
-                                                                     (!edge.OnlyOnThePhone || screen == Shapes[1]);
-                                                          });
-                    if (!landing || !hurts || deep)
+                    if (!landing || !hurts)
                         continue;
                     ++edges;
                     for (const int facing : {1, -1})
