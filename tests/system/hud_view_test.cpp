@@ -56,8 +56,8 @@ constexpr Vector2 Shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}};
 class HudView : public testing::Test
 {
 protected:
-    /// Armed, the HUD is at its largest: every heart bought, and the gun with its button.
-    void Open(Vector2 screen, bool armed = true)
+    /// With the HUD at its largest: every heart bought, and the gun with its button.
+    void Open(Vector2 screen)
     {
         world.emplace();
         awake = nullptr;
@@ -66,14 +66,11 @@ protected:
         world->RunFor(1);
         rig = CameraRig::Instance(*world);
         hud = world->Scenes().FindComponents<HUDManager>().front();
-        if (armed)
-        {
-            const Ref<PlayerController> player = world->Scenes().FindComponents<PlayerController>().front();
-            player->UnlockGun();
-            for (int level = player->PlayerData.MaxHPLevel; level < UpgradeManager::MAX_HEALTH_LEVEL; ++level)
-                player->UpgradeMaxHP();
-            world->RunFor(0.5);
-        }
+        const Ref<PlayerController> player = world->Scenes().FindComponents<PlayerController>().front();
+        player->UnlockGun();
+        for (int level = player->PlayerData.MaxHPLevel; level < UpgradeManager::MAX_HEALTH_LEVEL; ++level)
+            player->UpgradeMaxHP();
+        world->RunFor(0.5);
         parts.assign(hud->Covers.begin(), hud->Covers.end());
         // Played by touch, the on-screen controls come with the first touch.
         if (screen.x != Shapes[0].x)
@@ -214,7 +211,7 @@ TEST_F(HudView, NothingWithinTheHerosReachLiesUnderTheHud)
 
     for (const Vector2 screen : Shapes)
     {
-        Open(screen, false);
+        Open(screen);
         const Playthrough::Survey land(*LevelManager::Instance(*world));
         int framed = 0;
         std::vector<Thing> things = Things();
@@ -311,23 +308,6 @@ TEST_F(HudView, WhatADropLandsInIsInTheOpenViewFromItsEdge)
     // Units: a step off an edge falls through the column of the next tile; a lower floor than this is a drop. A drop
     // onto bare ground shows on the way down; one into a hazard must show before the step.
     constexpr float Drop = 0.9f;
-    // Edges over a hazard that lies deeper than the view shows together with what a jump from there reaches, on every
-    // screen or on the long phone only: the pit itself must change there.
-    struct DeepEdge
-    {
-        std::string_view Room;
-        Vector2 Feet;
-        bool OnlyOnThePhone = false;
-    };
-    const DeepEdge deepEdges[] = {
-        {"Cliffs", {-92.5f, 48}},           {"Cliffs", {-95.5f, 48}},       {"Cliffs", {-99.5f, 49}},
-        {"Cliffs", {-91.5f, 29}, true},     {"Cliffs", {-93.5f, 29}, true}, {"DeepShaft", {97.5f, -65}},
-        {"DeepShaft", {99.5f, -49}},        {"DeepShaft", {99.5f, -54}},    {"DeepShaft", {100.5f, -68}, true},
-        {"DeepShaft", {102.5f, -68}, true}, {"Drain", {160.5f, -19}},       {"Drain", {163.5f, -21}},
-        {"Drain", {166.5f, -21}},           {"Drain", {157.5f, -23}, true}, {"Drain", {160.5f, -23}, true},
-        {"Drain", {169.5f, -23}, true},     {"Drain", {171.5f, -23}, true}, {"Summit", {-36.5f, 64}, true},
-        {"Summit", {-39.5f, 65}, true},     {"Summit", {-40.5f, 65}, true}, {"Summit", {-43.5f, 64}, true},
-    };
     // What is landed on or in is its top, as a thin strip, and a hazard a little higher than the edge counts too.
     constexpr float TopStrip = 0.15f;
     constexpr float HazardAbove = 0.5f;
@@ -379,14 +359,7 @@ TEST_F(HudView, WhatADropLandsInIsInTheOpenViewFromItsEdge)
                         continue;
                     for (const Rect& hazard : hazards)
                         hurts = consider(hazard, feet.y + HazardAbove) || hurts;
-                    const bool deep = std::ranges::any_of(deepEdges,
-                                                          [&](const DeepEdge& edge)
-                                                          {
-                                                              return edge.Room == room->GetObject().Name() &&
-                                                                     (edge.Feet - feet).Length() < 0.1f &&
-                                                                     (!edge.OnlyOnThePhone || screen == Shapes[1]);
-                                                          });
-                    if (!landing || !hurts || deep)
+                    if (!landing || !hurts)
                         continue;
                     ++edges;
                     for (const int facing : {1, -1})
