@@ -231,6 +231,8 @@ TEST_F(Menus, EveryControlIsOnTheScreenAndLargeEnoughForAFinger)
         for (const std::string_view scene : {MAIN_MENU_SCENE, CREDITS_SCENE, GameOverScene})
         {
             world.Scenes().LoadNow(scene);
+            // The buttons slide in once the style rules have arrived, which another thread reads.
+            ASSERT_TRUE(world.RunUntilStyled()) << scene;
             world.RunFor(GameWorld::MenuSeconds);
             if (scene == MAIN_MENU_SCENE)
                 OpenSettings();
