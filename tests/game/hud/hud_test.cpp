@@ -22,6 +22,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Verdalis
 {
 namespace
@@ -228,6 +230,24 @@ protected:
         game.RunFor(0.5);
     }
 
+    /// Buys a heart at a time, from none to all five, and at each health shows every notice on each screen in turn.
+    void AtEveryHealthOnEveryScreen(const std::function<void(int hearts, Vector2 screen)>& look)
+    {
+        const Vector2 screens[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {800, 600},
+                                   {1024, 768}, {3200, 1440}, {1080, 2340}, {1080, 1920}};
+        for (int hearts = 0; hearts <= 5; ++hearts)
+        {
+            if (hearts > 0)
+                player.UpgradeMaxHP();
+            for (const Vector2 screen : screens)
+            {
+                game.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+                ShowEveryNotice();
+                look(hearts, screen);
+            }
+        }
+    }
+
     void ShowEveryNotice()
     {
         player.Publish(AREA_NOT_CLEAN, 10);
@@ -279,16 +299,9 @@ protected:
 
 TEST_F(HudLayoutTest, NoPartLiesOverAnotherAtAnyHealthOnAnyScreen)
 {
-    const Vector2 screens[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {800, 600},
-                               {1024, 768}, {3200, 1440}, {1080, 2340}, {1080, 1920}};
-    for (int hearts = 0; hearts <= 5; ++hearts)
-    {
-        if (hearts > 0)
-            player.UpgradeMaxHP();
-        for (const Vector2 screen : screens)
+    AtEveryHealthOnEveryScreen(
+        [&](int hearts, Vector2 screen)
         {
-            game.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-            ShowEveryNotice();
             const auto parts = ShownParts();
             const std::string where = fmt::format("{} hearts at {}x{}", hearts, screen.x, screen.y);
             for (std::size_t i = 0; i < parts.size(); ++i)
@@ -301,8 +314,7 @@ TEST_F(HudLayoutTest, NoPartLiesOverAnotherAtAnyHealthOnAnyScreen)
                     EXPECT_FALSE(box.Overlaps(parts[j].second))
                         << parts[i].first << " lies over " << parts[j].first << ", " << where;
             }
-        }
-    }
+        });
     // The counters stay readable beside the longest health bar.
     game.SetScreenSize(1280, 720);
     game.RunFrames(2);
@@ -316,21 +328,13 @@ TEST_F(HudLayoutTest, DISABLED_Pictures)
 {
     const char* folder = std::getenv("HUD_PICTURES");
     ASSERT_TRUE(folder) << "HUD_PICTURES names no folder";
-    const Vector2 screens[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {800, 600},
-                               {1024, 768}, {3200, 1440}, {1080, 2340}};
-    for (int hearts = 0; hearts <= 5; ++hearts)
-    {
-        if (hearts > 0)
-            player.UpgradeMaxHP();
-        for (const Vector2 screen : screens)
+    AtEveryHealthOnEveryScreen(
+        [&](int hearts, Vector2 screen)
         {
-            game.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-            ShowEveryNotice();
             player.Publish(GAME_SAVE);
             game.RunFor(0.75);
             ScreenCapture::SavePng(game, fmt::format("{}/hearts{}_{}x{}.png", folder, hearts, screen.x, screen.y));
-        }
-    }
+        });
     game.SetScreenSize(1080, 2340);
     game.RunFor(4);
     for (const char* button : {"BagButton", "PauseButton"})
